@@ -1,0 +1,138 @@
+#include "kernel/HtmlText.h"
+
+#include "kernel/HtmlEntities.h"
+#include "kernel/Unicode.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+namespace Kesto::Helpers {
+
+namespace {
+
+constexpr auto notFound = std::string_view::npos;
+
+static_assert(std::ranges::is_sorted(htmlEntities, {}, &HtmlEntity::name));
+
+bool skip(std::string_view& text, std::string_view prefix)
+{
+    const bool found = text.starts_with(prefix);
+    if (found)
+        text.remove_prefix(prefix.size());
+    return found;
+}
+
+bool skipSpace(std::string_view& text)
+{
+    const size_t count = std::min(text.find_first_not_of(" \t\r\f\v"), text.size());
+    text.remove_prefix(count);
+    return count > 0;
+}
+
+std::optional<char32_t> numberedCharacter(std::string_view digits)
+{
+    const int base = skip(digits, "x") || skip(digits, "X") ? 16 : 10;
+    const char* end = digits.data() + digits.size();
+    uint32_t value = 0;
+    if (std::from_chars(digits.data(), end, value, base).ptr != end || value == 0 || !isScalarValue(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<char32_t> referencedCharacter(std::string_view name)
+{
+    if (skip(name, "#"))
+        return numberedCharacter(name);
+    const auto* entity = std::ranges::lower_bound(htmlEntities, name, {}, &HtmlEntity::name);
+    if (entity == std::end(htmlEntities) || entity->name != name)
+        return std::nullopt;
+    return entity->codePoint;
+}
+
+/// The double-quoted value at the start of what follows an attribute's name.
+std::optional<std::string_view> quotedValue(std::string_view text)
+{
+    skipSpace(text);
+    skip(text, "=");
+    skipSpace(text);
+    if (!skip(text, "\"") || text.find('"') == notFound)
+        return std::nullopt;
+    return text.substr(0, text.find('"'));
+}
+
+/// A decoded reference must not end the link tag early, so the two characters that could are percent-encoded.
+void appendAddress(std::string& richText, std::string_view address)
+{
+    richText += "=\"";
+    for (const char character : decodeHtmlChars(address)) {
+        if (character == '"')
+            richText += "%22";
+        else if (character == '>')
+            richText += "%3E";
+        else
+            richText += character;
+    }
+    richText += '"';
+}
+
+/// `tag` is the text between the angle brackets.
+void appendTag(std::string& richText, std::string_view tag, std::string_view linkColor)
+{
+    const bool closing = skip(tag, "/");
+    skipSpace(tag);
+    if (!skip(tag, "a"))
+        return;
+    const bool spaced = skipSpace(tag);
+
+    if (closing && tag.empty()) {
+        richText += "</link></color>";
+    } else if (!closing && spaced && skip(tag, "href")) {
+        richText.append("<color=").append(linkColor).append("><link");
+        if (const auto address = quotedValue(tag))
+            appendAddress(richText, *address);
+        richText += '>';
+    }
+}
+
+} // namespace
+
+std::string toHTMLStripped(std::string_view html, std::string_view linkColor)
+{
+    std::string richText;
+    size_t opening = html.find('<');
+    while (opening != notFound) {
+        const size_t end = html.find_first_of(">\n", opening);
+        if (end == notFound)
+            break;
+        if (html[end] == '\n') {
+            // No tag spans two lines, so no other "<" of this line starts one either.
+            opening = html.find('<', end);
+            continue;
+        }
+        richText += decodeHtmlChars(html.substr(0, opening));
+        appendTag(richText, html.substr(opening + 1, end - opening - 1), linkColor);
+        html.remove_prefix(end + 1);
+        opening = html.find('<');
+    }
+    return richText + decodeHtmlChars(html);
+}
+
+std::string decodeHtmlChars(std::string_view text)
+{
+    std::string result;
+    for (size_t start = text.find('&'); start != notFound; start = text.find('&')) {
+        result += text.substr(0, start);
+        text.remove_prefix(start + 1);
+        const size_t end = text.find_first_of(";&");
+        const auto character =
+            end != notFound && text[end] == ';' ? referencedCharacter(text.substr(0, end)) : std::nullopt;
+        appendUtf8(result, character.value_or('&'));
+        if (character)
+            text.remove_prefix(end + 1);
+    }
+    return result.append(text);
+}
+
+} // namespace Kesto::Helpers
