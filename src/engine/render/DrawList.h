@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Quad.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Kesto {
+
+class Mesh;
+
+/// How a frame sees the world.
+struct Viewpoint {
+    Vec2 screenSize{1, 1}; ///< pixels
+    Vec3 position{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+    float fieldOfView = 60; ///< vertical, degrees
+    bool isStereo = false;
+    float eyeSeparation = 0;
+    bool blursBackground = false;
+
+    int eyeCount() const { return isStereo ? 2 : 1; }
+    Vec2 eyeSize() const { return {screenSize.x / static_cast<float>(eyeCount()), screenSize.y}; }
+    /// Eye 0 is the left one.
+    Vec3 eyePosition(int eye) const;
+    /// Half the width and height of an eye's view at distance 1.
+    Vec2 halfExtent() const;
+    Vec3 toViewSpace(Vec3 worldPoint) const;
+
+    bool operator==(const Viewpoint&) const = default;
+};
+
+/// Everything that one frame shows. It borrows the meshes, materials and textures it is given, so it can be drawn only
+/// until the scene next changes; it can be compared for ever, and two equal lists make the same picture. What is
+/// transparent, empty or out of sight is dropped as it is added.
+class DrawList {
+public:
+    static constexpr int noClip = -1;
+
+    struct MeshDraw {
+        const Mesh* mesh;
+        const Material* material;
+        Mat4 transform;
+
+        bool operator==(const MeshDraw&) const = default;
+    };
+
+    struct QuadDraw {
+        Quad quad;
+        int clip; ///< the innermost
+
+        bool operator==(const QuadDraw&) const = default;
+    };
+
+    struct NestedClip {
+        Clip clip;
+        int parent;
+
+        bool operator==(const NestedClip&) const = default;
+    };
+
+    /// What is sorted as one: a mesh, or a canvas's quads in the order in which they were added.
+    struct Layer {
+        enum class Kind : std::uint8_t { mesh, worldQuads, screenQuads };
+
+        Kind kind;
+        DrawOrder order;
+        float distance;
+        std::size_t sequence;
+        std::size_t first;
+        std::size_t count;
+
+        bool operator==(const Layer&) const = default;
+    };
+
+    /// Empties the list and keeps its memory.
+    void begin(const Viewpoint&);
+    /// Sorts the layers from back to front.
+    void finish();
+
+    void add(const Mesh&, const Material&, const Mat4& localToWorld, DrawOrder);
+
+    /// The quads that follow are in pixels from the screen's bottom left; in stereo they span both eyes.
+    void openScreenLayer(DrawOrder = {Depth::screen});
+    /// The quads that follow are in the world, and are sorted together as one thing at `position`.
+    void openWorldLayer(Vec3 position, DrawOrder = {Depth::world});
+    void add(const Quad&);
+    void pushClip(const Clip&);
+    void popClip();
+
+    const Viewpoint& viewpoint() const { return viewpoint_; }
+    const std::vector<Layer>& layers() const { return layers_; }
+    const MeshDraw& meshOf(const Layer& layer) const { return meshes_[layer.first]; }
+    std::span<const QuadDraw> quadsOf(const Layer& layer) const { return {quads_.data() + layer.first, layer.count}; }
+    const NestedClip& clip(int index) const { return clips_[static_cast<std::size_t>(index)]; }
+
+    bool operator==(const DrawList&) const = default;
+
+private:
+    void openLayer(Layer::Kind, DrawOrder, float distance);
+    bool isInSight(const Mat4& localToWorld, Vec3 center, Vec3 size) const;
+    void remember(const Texture*);
+    void remember(const Material*);
+
+    Viewpoint viewpoint_;
+    std::vector<Layer> layers_;
+    std::vector<MeshDraw> meshes_;
+    std::vector<QuadDraw> quads_;
+    std::vector<NestedClip> clips_;
+    std::size_t openLayer_ = 0;
+    int openClip_ = noClip;
+
+    // The state of what is borrowed, so that comparing never follows a pointer.
+    std::vector<std::uint64_t> revisions_;
+    std::vector<Vec4> materialValues_;
+};
+
+} // namespace Kesto
