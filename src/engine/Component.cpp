@@ -1,0 +1,29 @@
+#include "engine/Component.h"
+
+#include "engine/Node.h"
+
+namespace Kesto {
+
+void Component::setEnabled(bool value)
+{
+    enabled = value;
+    refreshLiveness();
+}
+
+RoutineHandle Component::startRoutine(Routine routine)
+{
+    return Kesto::startRoutine(routineOwner, std::move(routine));
+}
+
+void Component::refreshLiveness()
+{
+    if (live == (enabled && carrier->isActiveInHierarchy()))
+        return;
+    live = !live;
+    if (live)
+        onEnable();
+    else
+        onDisable();
+}
+
+} // namespace Kesto

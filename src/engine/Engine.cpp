@@ -1,0 +1,107 @@
+#include "engine/Engine.h"
+
+#include "engine/Log.h"
+#include "engine/RoutineRunner.h"
+#include "engine/Scene.h"
+#include "engine/ports/Clock.h"
+
+#include <algorithm>
+#include <random>
+#include <stdexcept>
+
+namespace Kesto {
+
+namespace {
+
+/// After a stall, animations carry on from where they were instead of jumping to their end.
+constexpr double longestFrameSeconds = 1.0 / 3;
+
+Engine* currentEngine = nullptr;
+
+} // namespace
+
+Engine::Engine(const Ports& ports)
+    : ports(ports)
+    , routineRunner(std::make_unique<RoutineRunner>())
+    , scene(std::make_unique<Scene>())
+    , lastClockReading(ports.clock->seconds())
+{
+    if (currentEngine)
+        throw std::logic_error("An engine is running already");
+    currentEngine = this;
+}
+
+Engine::~Engine()
+{
+    scene->clear();
+    // What an unfinished routine holds may reach for the engine as it goes.
+    routineRunner->clear();
+    currentEngine = nullptr;
+}
+
+Node& Engine::root()
+{
+    return scene->root();
+}
+
+void Engine::runFrame()
+{
+    advanceTime();
+    scene->update();
+    routineRunner->run(RoutineRunner::Phase::afterUpdates);
+    routineRunner->run(RoutineRunner::Phase::endOfFrame);
+    scene->destroyPending();
+}
+
+void Engine::advanceTime()
+{
+    const double reading = ports.clock->seconds();
+    const double elapsed = reading - std::exchange(lastClockReading, reading);
+    const double scaled = std::min(elapsed, longestFrameSeconds) * time.scale;
+    time.realNow += elapsed;
+    time.realDelta = float(elapsed);
+    time.now += scaled;
+    time.delta = float(scaled);
+    ++time.frame;
+}
+
+void Engine::quit(int status)
+{
+    if (!requestedExit)
+        requestedExit = status;
+}
+
+void Engine::fail(const std::string& message)
+{
+    writeLog(message);
+    quit(EXIT_FAILURE);
+}
+
+void Engine::reportCurrentException()
+{
+    std::string text = "unknown exception";
+    try {
+        throw;
+    } catch (const std::exception& exception) {
+        text = exception.what();
+    } catch (...) {
+    }
+    writeLog("Unhandled exception: " + text);
+    exceptionEscaped.emit(text);
+}
+
+Engine& engine()
+{
+    if (!currentEngine)
+        throw std::logic_error("No engine is running");
+    return *currentEngine;
+}
+
+float randomRange(float min, float max)
+{
+    // Left unseeded: nothing depends on surprise, and a run can be repeated.
+    static std::minstd_rand generator;
+    return std::lerp(min, max, std::generate_canonical<float, 24>(generator));
+}
+
+} // namespace Kesto

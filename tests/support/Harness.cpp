@@ -1,0 +1,71 @@
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+
+namespace Kesto::Testing {
+
+namespace {
+
+/// Only a failing test waits this long.
+constexpr auto realPatience = std::chrono::seconds(40);
+
+} // namespace
+
+Harness::Harness()
+    : host(clock)
+    , engine(host.ports())
+{
+    engine.exceptionEscaped.connect(*this, [this](const std::string& text) { exceptions.push_back(text); });
+}
+
+Harness::~Harness()
+{
+    dropCallbacks();
+    for (const auto& text : exceptions)
+        ADD_FAILURE() << "An exception escaped into the frame loop: " << text;
+}
+
+void Harness::frames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        clock.advance(frameSeconds);
+        engine.runFrame();
+    }
+}
+
+void Harness::play(double seconds)
+{
+    frames(int(std::lround(seconds / frameSeconds)));
+}
+
+bool Harness::playUntil(const std::function<bool()>& condition, double seconds)
+{
+    const double virtualDeadline = clock.seconds() + seconds;
+    const auto realDeadline = std::chrono::steady_clock::now() + realPatience;
+    while (!condition()) {
+        if (clock.seconds() > virtualDeadline) {
+            if (std::chrono::steady_clock::now() > realDeadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        frames();
+    }
+    return true;
+}
+
+bool Harness::waitUntil(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + realPatience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        engine.runFrame();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+} // namespace Kesto::Testing

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "host/LinuxHost.h"
+#include "support/CapturedLog.h"
+#include "support/VirtualClock.h"
+
+namespace Kesto::Testing {
+
+/// The engine on the real host, offscreen and on a virtual clock. It owns a test's callbacks, and fails the test when
+/// an exception escapes into the frame loop and is not taken with `takeExceptions`.
+class Harness : public Owner {
+public:
+    static constexpr double frameSeconds = 1.0 / 60;
+
+    Harness();
+    ~Harness();
+
+    CapturedLog log;
+    VirtualClock clock;
+    Host::LinuxHost host;
+    Engine engine;
+
+    Node& root() { return engine.root(); }
+
+    void frames(int count = 1);
+    /// Plays this much virtual time.
+    void play(double seconds);
+
+    /// Plays frames until `condition` holds, and says whether it did. It gives up only when both `seconds` of virtual
+    /// time and a generous real time have passed, since other threads and the network keep real time.
+    [[nodiscard]] bool playUntil(const std::function<bool()>& condition, double seconds = 60);
+    /// Like `playUntil`, but the virtual clock stands still: for waits on other threads that no timer may overtake.
+    [[nodiscard]] bool waitUntil(const std::function<bool()>& condition);
+
+    std::vector<std::string> takeExceptions() { return std::exchange(exceptions, {}); }
+
+private:
+    std::vector<std::string> exceptions;
+};
+
+} // namespace Kesto::Testing
