@@ -1,0 +1,23 @@
+#pragma once
+
+#include "server/Exchange.h"
+
+#include <functional>
+#include <optional>
+
+namespace Kesto::Sample {
+
+class Certificate;
+class Socket;
+
+/// A reply, and what goes wrong on the wire while it is sent.
+struct Delivery {
+    Reply reply;
+    std::optional<Failure> failure{};
+    std::function<bool()> stall{}; ///< Blocks for as long as a stall lasts; false when the reply is not to go on.
+};
+
+/// Speaks HTTPS on `socket` until either side ends the connection. HEAD and Range are handled here.
+void serveConnection(const Socket&, const Certificate&, const std::function<Delivery(const Request&)>& answer);
+
+} // namespace Kesto::Sample
