@@ -4,6 +4,7 @@
 #include "engine/RoutineRunner.h"
 #include "engine/Scene.h"
 #include "engine/ports/Clock.h"
+#include "engine/tween/Animation.h"
 
 #include <algorithm>
 #include <random>
@@ -23,6 +24,7 @@ Engine* currentEngine = nullptr;
 Engine::Engine(const Ports& ports)
     : ports(ports)
     , routineRunner(std::make_unique<RoutineRunner>())
+    , tweenAnimator(std::make_unique<Animator>())
     , scene(std::make_unique<Scene>())
     , lastClockReading(ports.clock->seconds())
 {
@@ -34,8 +36,9 @@ Engine::Engine(const Ports& ports)
 Engine::~Engine()
 {
     scene->clear();
-    // What an unfinished routine holds may reach for the engine as it goes.
+    // What an unfinished routine or tween holds may reach for the engine as it goes.
     routineRunner->clear();
+    tweenAnimator->clear();
     currentEngine = nullptr;
 }
 
@@ -49,6 +52,7 @@ void Engine::runFrame()
     advanceTime();
     scene->update();
     routineRunner->run(RoutineRunner::Phase::afterUpdates);
+    tweenAnimator->advance(time.delta);
     routineRunner->run(RoutineRunner::Phase::endOfFrame);
     scene->destroyPending();
 }

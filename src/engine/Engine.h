@@ -6,6 +6,7 @@
 
 namespace Kesto {
 
+class Animator;
 class Node;
 class RoutineRunner;
 class Scene;
@@ -36,6 +37,7 @@ public:
 
     Node& root();
     RoutineRunner& routines() { return *routineRunner; }
+    Animator& animator() { return *tweenAnimator; }
 
     /// Input and pointer events, updates, routines, tweens, layout, drawing, end-of-frame routines, destruction.
     void runFrame();
@@ -65,6 +67,7 @@ private:
     void advanceTime();
 
     std::unique_ptr<RoutineRunner> routineRunner;
+    std::unique_ptr<Animator> tweenAnimator;
     std::unique_ptr<Scene> scene;
     double lastClockReading;
     std::optional<int> requestedExit;
