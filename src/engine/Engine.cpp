@@ -4,6 +4,7 @@
 #include "engine/RoutineRunner.h"
 #include "engine/Scene.h"
 #include "engine/ports/Clock.h"
+#include "engine/ports/Inbox.h"
 #include "engine/tween/Animation.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ Node& Engine::root()
 void Engine::runFrame()
 {
     advanceTime();
+    guarded([this] { ports.inbox->deliver(); });
     scene->update();
     routineRunner->run(RoutineRunner::Phase::afterUpdates);
     tweenAnimator->advance(time.delta);

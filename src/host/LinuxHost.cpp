@@ -1,13 +1,42 @@
 #include "host/LinuxHost.h"
 
+#include "engine/ports/Inbox.h"
+#include "host/LinuxDevice.h"
+#include "host/Options.h"
+#include "host/media/FfmpegMedia.h"
+#include "host/net/CurlHttpClient.h"
+#include "host/net/ProbingConnectivity.h"
+#include "host/pictures/BackgroundPictureDecoder.h"
+
 namespace Kesto::Host {
 
-struct LinuxHost::Parts {
+struct LinuxHost::Parts final : Inbox {
+    Parts(Clock& clock, const Options& options)
+        : clock(clock)
+        , networkPolicy{options.trustedCertificate}
+        , device(options)
+    {
+    }
+
+    void deliver() override
+    {
+        media.update();
+        http.update();
+        connectivity.update();
+        pictures.update();
+    }
+
     Clock& clock;
+    NetworkPolicy networkPolicy;
+    LinuxDevice device;
+    CurlHttpClient http{networkPolicy};
+    ProbingConnectivity connectivity{http, device, clock};
+    BackgroundPictureDecoder pictures;
+    FfmpegMedia media{networkPolicy, clock};
 };
 
-LinuxHost::LinuxHost(Clock& clock)
-    : parts(std::make_unique<Parts>(Parts{clock}))
+LinuxHost::LinuxHost(Clock& clock, const Options& options)
+    : parts(std::make_unique<Parts>(clock, options))
 {
 }
 
@@ -17,7 +46,23 @@ Ports LinuxHost::ports() const
 {
     Ports ports;
     ports.clock = &parts->clock;
+    ports.inbox = parts.get();
+    ports.device = &parts->device;
+    ports.http = &parts->http;
+    ports.connectivity = &parts->connectivity;
+    ports.pictures = &parts->pictures;
+    ports.media = &parts->media;
     return ports;
+}
+
+NetworkPolicy& LinuxHost::networkPolicy()
+{
+    return parts->networkPolicy;
+}
+
+void LinuxHost::divertSound(SoundListener listener)
+{
+    parts->media.divertSound(std::move(listener));
 }
 
 } // namespace Kesto::Host

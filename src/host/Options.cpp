@@ -39,7 +39,8 @@ void readSize(Options& options, const std::string& text)
     const auto [shorter, longer] = std::minmax(options.width, options.height);
     if (in.fail() || !in.eof() || times != 'x' || shorter < smallestSide || longer > largestSide) {
         throw CLI::ValidationError("--size",
-            text + " is not WxH with sides from " + std::to_string(smallestSide) + " to " + std::to_string(largestSide));
+            text + " is not WxH with sides from " + std::to_string(smallestSide) + " to "
+                + std::to_string(largestSide));
     }
 }
 
@@ -56,11 +57,10 @@ void describe(CLI::App& app, Options& options)
                              std::function<void(const std::string&)> read) {
         return app.add_option_function<std::string>(name, std::move(read), description)->type_name(type);
     };
-    const auto intoPath = [](std::filesystem::path& path) {
-        return [&path](const std::string& text) { path = text; };
-    };
+    const auto intoPath = [](std::filesystem::path& path) { return [&path](const std::string& text) { path = text; }; };
 
-    addText("--assets", "DIR", "The streaming-assets folder, which holds Deployment.json", intoPath(options.assetsFolder))
+    addText(
+        "--assets", "DIR", "The streaming-assets folder, which holds Deployment.json", intoPath(options.assetsFolder))
         ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
     addText("--data", "DIR", "The persistent data folder (default: under XDG_DATA_HOME)", intoPath(options.dataFolder));
     addChoice(app, "--device", options.device,
@@ -107,10 +107,10 @@ std::variant<Options, Options::Exit> Options::parse(
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
-        return Exit {};
+        return Exit{};
     } catch (const CLI::ParseError& error) {
         errors << "kesto: " << error.what() << '\n';
-        return Exit {usageStatus};
+        return Exit{usageStatus};
     }
     return options;
 }

@@ -33,7 +33,8 @@ struct Options {
     };
 
     /// Writes the help to `out`, or one line about a wrong option to `errors`.
-    static std::variant<Options, Exit> parse(int argc, const char* const* argv, std::ostream& out, std::ostream& errors);
+    static std::variant<Options, Exit> parse(
+        int argc, const char* const* argv, std::ostream& out, std::ostream& errors);
 };
 
 } // namespace Kesto::Host

@@ -1,5 +1,7 @@
 #include "support/Harness.h"
 
+#include "host/Options.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,9 +17,10 @@ constexpr auto realPatience = std::chrono::seconds(40);
 } // namespace
 
 Harness::Harness()
-    : host(clock)
-    , engine(host.ports())
+    : host(clock, {.dataFolder = device.facts.dataFolder})
+    , engine(portsWithFakes())
 {
+    host.divertSound([this](std::span<const Host::Sample> stretch) { soundMixed.emit(stretch); });
     engine.exceptionEscaped.connect(*this, [this](const std::string& text) { exceptions.push_back(text); });
 }
 
@@ -26,6 +29,21 @@ Harness::~Harness()
     dropCallbacks();
     for (const auto& text : exceptions)
         ADD_FAILURE() << "An exception escaped into the frame loop: " << text;
+}
+
+Ports Harness::portsWithFakes()
+{
+    Ports ports = host.ports();
+    ports.device = &device;
+    ports.connectivity = &connectivity;
+    return ports;
+}
+
+void Harness::setNetwork(Reachability network)
+{
+    using enum Connectivity::Status;
+    device.network = network;
+    connectivity.setStatus(network == Reachability::notReachable ? offline : netVerified);
 }
 
 void Harness::frames(int count)

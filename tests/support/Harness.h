@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "host/LinuxHost.h"
 #include "support/CapturedLog.h"
+#include "support/FakeDevice.h"
 #include "support/VirtualClock.h"
 
 namespace Kesto::Testing {
@@ -19,10 +20,17 @@ public:
 
     CapturedLog log;
     VirtualClock clock;
+    FakeDevice device;
+    FakeConnectivity connectivity;
+    /// What the mixer has just played; a SoundRecorder listens to it.
+    Signal<std::span<const Host::Sample>> soundMixed;
     Host::LinuxHost host;
     Engine engine;
 
     Node& root() { return engine.root(); }
+
+    /// Changes the device's network, and has the connectivity verifier notice at once.
+    void setNetwork(Reachability);
 
     void frames(int count = 1);
     /// Plays this much virtual time.
@@ -37,6 +45,8 @@ public:
     std::vector<std::string> takeExceptions() { return std::exchange(exceptions, {}); }
 
 private:
+    Ports portsWithFakes();
+
     std::vector<std::string> exceptions;
 };
 

@@ -56,12 +56,12 @@ public:
 
     struct Request {
         Method method = Method::get;
-        std::string url {};
-        Headers headers {};
-        std::string body {};
+        std::string url{};
+        Headers headers{};
+        std::string body{};
         /// Without one, the reply's body is kept in memory.
-        std::unique_ptr<Sink> sink {};
-        std::optional<Signature> signature {};
+        std::unique_ptr<Sink> sink{};
+        std::optional<Signature> signature{};
     };
 
     /// A view of one request under way, for any thread. Dropping it does not abort the request.

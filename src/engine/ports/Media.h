@@ -38,7 +38,7 @@ class MediaStream {
 public:
     struct Controls {
         bool playing = false;
-        StereoGain gain {};
+        StereoGain gain{};
         /// Starts a medium without a picture again, with no gap. Its time counts on.
         bool loopSound = false;
     };

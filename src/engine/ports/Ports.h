@@ -3,11 +3,23 @@
 namespace Kesto {
 
 class Clock;
+class Connectivity;
+class Device;
+class HttpClient;
+class Inbox;
+class Media;
+class PictureDecoder;
 
 /// Everything the app asks of the device. A host sets every member and outlives the engine; a test may then point
 /// some at fakes.
 struct Ports {
     Clock* clock = nullptr;
+    Inbox* inbox = nullptr;
+    Device* device = nullptr;
+    HttpClient* http = nullptr;
+    Connectivity* connectivity = nullptr;
+    PictureDecoder* pictures = nullptr;
+    Media* media = nullptr;
 };
 
 } // namespace Kesto

@@ -13,7 +13,7 @@ public:
     DeviceResource& operator=(const DeviceResource&) = delete;
 
     /// Names the present content: no other resource, and no other state of this one, ever has the same.
-    std::uint64_t revision() const { return revision_; }
+    std::uint64_t revision() const { return stamp; }
 
     /// For the graphics device alone.
     mutable std::shared_ptr<void> deviceCopy;
@@ -25,7 +25,7 @@ protected:
     void markChanged();
 
 private:
-    std::uint64_t revision_ = 0;
+    std::uint64_t stamp = 0;
 };
 
 } // namespace Kesto

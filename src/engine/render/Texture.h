@@ -58,16 +58,16 @@ public:
     /// Replaces the picture, by one of any size and format. No pixels make it empty again.
     void update(Pixels);
 
-    int width() const { return pixels_.width; }
-    int height() const { return pixels_.height; }
+    int width() const { return picture.width; }
+    int height() const { return picture.height; }
     bool isEmpty() const { return width() <= 0 || height() <= 0; }
 
     /// Size and format stay valid; the planes are null once the device has called `releasePixels`.
-    const Pixels& pixels() const { return pixels_; }
+    const Pixels& pixels() const { return picture; }
     void releasePixels() const;
 
 private:
-    mutable Pixels pixels_;
+    mutable Pixels picture;
 };
 
 } // namespace Kesto
