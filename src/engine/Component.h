@@ -5,6 +5,7 @@
 
 namespace Kesto {
 
+class DrawList;
 class Node;
 
 /// A piece of behaviour or looks on a node, made with `Node::add`. `node()` is not there yet in the constructor: use
@@ -36,6 +37,8 @@ protected:
     virtual void start() {}
     /// Every frame while live, parents before children.
     virtual void update() {}
+    /// Adds what the component shows, in the order of the tree, while live. It must leave the tree as it is.
+    virtual void draw(DrawList&) {}
     /// Once, while the node and its other components are still whole.
     virtual void onDestroy() {}
 

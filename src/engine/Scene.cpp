@@ -37,6 +37,18 @@ void Scene::collectLive(const Node& node)
     }
 }
 
+void Scene::draw(const Node& node, DrawList& list)
+{
+    for (const auto& component : node.attached) {
+        if (component->live)
+            engine().guarded([&] { component->draw(list); });
+    }
+    for (const auto& child : node.childNodes) {
+        if (child->active)
+            draw(*child, list);
+    }
+}
+
 void Scene::destroyLater(Node& node)
 {
     if (&node == &rootNode)

@@ -4,7 +4,7 @@
 
 namespace Kesto {
 
-/// The tree of nodes, with the two passes that the frame loop makes over it: updates and destruction.
+/// The tree of nodes, with the passes that the frame loop makes over it: updates, drawing and destruction.
 class Scene {
 public:
     Scene();
@@ -12,6 +12,7 @@ public:
     Node& root() { return rootNode; }
 
     void update();
+    void draw(DrawList& list) { draw(rootNode, list); }
     void destroyLater(Node&);
     void destroyPending();
     /// Destroys every node below the root, now. Only between frames.
@@ -19,6 +20,7 @@ public:
 
 private:
     void collectLive(const Node&);
+    static void draw(const Node&, DrawList&);
     static void announceDestruction(Node&);
     static void dropCallbacks(Node&);
 

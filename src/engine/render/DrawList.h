@@ -3,35 +3,16 @@
 #include "engine/Math.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Quad.h"
+#include "engine/render/Viewpoint.h"
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace Kesto {
 
 class Mesh;
-
-/// How a frame sees the world.
-struct Viewpoint {
-    Vec2 screenSize{1, 1}; ///< pixels
-    Vec3 position{0, 0, 0};
-    Quat rotation{1, 0, 0, 0};
-    float fieldOfView = 60; ///< vertical, degrees
-    bool isStereo = false;
-    float eyeSeparation = 0;
-    bool blursBackground = false;
-
-    int eyeCount() const { return isStereo ? 2 : 1; }
-    Vec2 eyeSize() const { return {screenSize.x / static_cast<float>(eyeCount()), screenSize.y}; }
-    /// Eye 0 is the left one.
-    Vec3 eyePosition(int eye) const;
-    /// Half the width and height of an eye's view at distance 1.
-    Vec2 halfExtent() const;
-    Vec3 toViewSpace(Vec3 worldPoint) const;
-
-    bool operator==(const Viewpoint&) const = default;
-};
 
 /// Everything that one frame shows. It borrows the meshes, materials and textures it is given, so it can be drawn only
 /// until the scene next changes; it can be compared for ever, and two equal lists make the same picture. What is
@@ -91,11 +72,11 @@ public:
     void pushClip(const Clip&);
     void popClip();
 
-    const Viewpoint& viewpoint() const { return viewpoint_; }
-    const std::vector<Layer>& layers() const { return layers_; }
-    const MeshDraw& meshOf(const Layer& layer) const { return meshes_[layer.first]; }
-    std::span<const QuadDraw> quadsOf(const Layer& layer) const { return {quads_.data() + layer.first, layer.count}; }
-    const NestedClip& clip(int index) const { return clips_[static_cast<std::size_t>(index)]; }
+    const Viewpoint& viewpoint() const { return view; }
+    const std::vector<Layer>& layers() const { return layerList; }
+    const MeshDraw& meshOf(const Layer& layer) const { return meshes[layer.first]; }
+    std::span<const QuadDraw> quadsOf(const Layer& layer) const { return {quads.data() + layer.first, layer.count}; }
+    const NestedClip& clip(int index) const { return clips[static_cast<std::size_t>(index)]; }
 
     bool operator==(const DrawList&) const = default;
 
@@ -105,17 +86,18 @@ private:
     void remember(const Texture*);
     void remember(const Material*);
 
-    Viewpoint viewpoint_;
-    std::vector<Layer> layers_;
-    std::vector<MeshDraw> meshes_;
-    std::vector<QuadDraw> quads_;
-    std::vector<NestedClip> clips_;
-    std::size_t openLayer_ = 0;
-    int openClip_ = noClip;
+    Viewpoint view;
+    std::vector<Layer> layerList;
+    std::vector<MeshDraw> meshes;
+    std::vector<QuadDraw> quads;
+    std::vector<NestedClip> clips;
+    std::size_t currentLayer = 0;
+    int currentClip = noClip;
 
     // The state of what is borrowed, so that comparing never follows a pointer.
-    std::vector<std::uint64_t> revisions_;
-    std::vector<Vec4> materialValues_;
+    std::vector<std::uint64_t> revisions;
+    std::vector<Vec4> materialValues;
+    std::string materialNames;
 };
 
 } // namespace Kesto

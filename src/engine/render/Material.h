@@ -36,7 +36,7 @@ public:
     void setTexture(std::string_view name, std::shared_ptr<Texture>);
 
     /// All but `color` and `mainTexture`.
-    const std::vector<Property>& properties() const { return properties_; }
+    const std::vector<Property>& properties() const { return values; }
     const Property* find(std::string_view name) const;
 
     std::string shader;
@@ -46,7 +46,7 @@ public:
 private:
     Property& findOrAdd(std::string_view name);
 
-    std::vector<Property> properties_;
+    std::vector<Property> values;
 };
 
 } // namespace Kesto

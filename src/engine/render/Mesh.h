@@ -42,7 +42,7 @@ public:
     /// viewer who looks along z sees.
     static std::shared_ptr<Mesh> sphere(float radius, Facing, int segments = 48);
 
-    /// An inward sphere fine enough to fill the view without bending straight lines.
+    /// An inward sphere fine enough to fill the view without bending straight lines. Shared; main thread.
     static std::shared_ptr<Mesh> panoramaSphere();
 
     void update(std::vector<Vertex>, std::vector<std::uint32_t> triangles);
@@ -50,16 +50,16 @@ public:
     /// A triangle's front is the side from which its corners run clockwise.
     void recalculateNormals();
 
-    const std::vector<Vertex>& vertices() const { return vertices_; }
-    const std::vector<std::uint32_t>& triangles() const { return triangles_; }
-    const Bounds& bounds() const { return bounds_; }
-    bool isSphere() const { return isSphere_; }
+    const std::vector<Vertex>& vertices() const { return vertexList; }
+    const std::vector<std::uint32_t>& triangles() const { return indexList; }
+    const Bounds& bounds() const { return box; }
+    bool isSphere() const { return spherical; }
 
 private:
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint32_t> triangles_;
-    Bounds bounds_;
-    bool isSphere_ = false;
+    std::vector<Vertex> vertexList;
+    std::vector<std::uint32_t> indexList;
+    Bounds box;
+    bool spherical = false;
 };
 
 } // namespace Kesto
