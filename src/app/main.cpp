@@ -1,20 +1,39 @@
 #include "engine/Engine.h"
+#include "host/DesktopDisplay.h"
 #include "host/LinuxHost.h"
 #include "host/Options.h"
 #include "host/SystemClock.h"
 
 #include <iostream>
 
+using namespace Kesto;
+
+namespace {
+
+int run(const Host::Options& options)
+{
+    Host::SystemClock clock;
+    Host::DesktopDisplay display({options.width, options.height});
+    const Host::LinuxHost host(clock, display, options);
+    Engine engine(host.ports());
+    while (!engine.exitStatus()) {
+        display.waitForNextFrame();
+        engine.runFrame();
+    }
+    return *engine.exitStatus();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    using Kesto::Host::Options;
-    const auto parsed = Options::parse(argc, argv, std::cout, std::cerr);
-    if (const auto* exit = std::get_if<Options::Exit>(&parsed))
+    const auto parsed = Host::Options::parse(argc, argv, std::cout, std::cerr);
+    if (const auto* exit = std::get_if<Host::Options::Exit>(&parsed))
         return exit->status;
-
-    Kesto::Host::SystemClock clock;
-    const Kesto::Host::LinuxHost host(clock, std::get<Options>(parsed));
-    Kesto::Engine engine(host.ports());
-    engine.runFrame();
-    return engine.exitStatus().value_or(0);
+    try {
+        return run(std::get<Host::Options>(parsed));
+    } catch (const std::exception& exception) {
+        std::cerr << "kesto: " << exception.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

@@ -5,6 +5,8 @@
 #include "engine/Scene.h"
 #include "engine/ports/Clock.h"
 #include "engine/ports/Inbox.h"
+#include "engine/ports/Window.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/tween/Animation.h"
 
 #include <algorithm>
@@ -27,6 +29,7 @@ Engine::Engine(const Ports& ports)
     , routineRunner(std::make_unique<RoutineRunner>())
     , tweenAnimator(std::make_unique<Animator>())
     , scene(std::make_unique<Scene>())
+    , sceneRenderer(std::make_unique<SceneRenderer>(*scene))
     , lastClockReading(ports.clock->seconds())
 {
     if (currentEngine)
@@ -51,10 +54,15 @@ Node& Engine::root()
 void Engine::runFrame()
 {
     advanceTime();
+    takeEvents();
+    if (paused)
+        return;
     guarded([this] { ports.inbox->deliver(); });
     scene->update();
     routineRunner->run(RoutineRunner::Phase::afterUpdates);
     tweenAnimator->advance(time.delta);
+    if (sceneRenderer->drawsEveryFrame)
+        guarded([this] { sceneRenderer->drawIfChanged(); });
     routineRunner->run(RoutineRunner::Phase::endOfFrame);
     scene->destroyPending();
 }
@@ -63,12 +71,33 @@ void Engine::advanceTime()
 {
     const double reading = ports.clock->seconds();
     const double elapsed = reading - std::exchange(lastClockReading, reading);
-    const double scaled = std::min(elapsed, longestFrameSeconds) * time.scale;
+    const double scaled = paused ? 0 : std::min(elapsed, longestFrameSeconds) * time.scale;
     time.realNow += elapsed;
     time.realDelta = float(elapsed);
     time.now += scaled;
     time.delta = float(scaled);
     ++time.frame;
+}
+
+void Engine::takeEvents()
+{
+    while (const auto event = ports.window->nextEvent())
+        guarded([&] { handle(*event); });
+}
+
+void Engine::handle(const InputEvent& event)
+{
+    if (std::holds_alternative<QuitEvent>(event))
+        quit();
+    if (std::holds_alternative<ExposeEvent>(event))
+        sceneRenderer->invalidate();
+    if (const auto* focus = std::get_if<FocusEvent>(&event))
+        focusChanged.emit(focus->hasFocus);
+    if (const auto* pause = std::get_if<PauseEvent>(&event)) {
+        paused = pause->isPaused;
+        pauseChanged.emit(paused);
+    }
+    eventReceived.emit(event);
 }
 
 void Engine::quit(int status)

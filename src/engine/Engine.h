@@ -2,6 +2,7 @@
 
 #include "engine/Resources.h"
 #include "engine/Signal.h"
+#include "engine/ports/InputEvent.h"
 #include "engine/ports/Ports.h"
 
 namespace Kesto {
@@ -10,6 +11,7 @@ class Animator;
 class Node;
 class RoutineRunner;
 class Scene;
+class SceneRenderer;
 
 /// The frame's time in seconds: the same from the start of a frame to its end.
 struct Time {
@@ -38,9 +40,17 @@ public:
     Node& root();
     RoutineRunner& routines() { return *routineRunner; }
     Animator& animator() { return *tweenAnimator; }
+    SceneRenderer& renderer() { return *sceneRenderer; }
 
     /// Input and pointer events, updates, routines, tweens, layout, drawing, end-of-frame routines, destruction.
+    /// While the app is paused, a frame only takes the window's events.
     void runFrame();
+
+    /// Each of the window's events, at the start of the frame.
+    Signal<const InputEvent&> eventReceived;
+    Signal<bool> pauseChanged;
+    Signal<bool> focusChanged;
+    bool isPaused() const { return paused; }
 
     /// Ends the program after this frame; the first request decides the status.
     void quit(int status = 0);
@@ -65,12 +75,16 @@ public:
 
 private:
     void advanceTime();
+    void takeEvents();
+    void handle(const InputEvent&);
 
     std::unique_ptr<RoutineRunner> routineRunner;
     std::unique_ptr<Animator> tweenAnimator;
     std::unique_ptr<Scene> scene;
+    std::unique_ptr<SceneRenderer> sceneRenderer;
     double lastClockReading;
     std::optional<int> requestedExit;
+    bool paused = false;
 };
 
 Engine& engine();

@@ -11,6 +11,8 @@ void Display::setOrientation(ScreenOrientation requested)
 std::optional<InputEvent> Display::nextEvent()
 {
     if (events.empty())
+        gatherEvents();
+    if (events.empty())
         return std::nullopt;
     InputEvent event = std::move(events.front());
     events.pop_front();

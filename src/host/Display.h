@@ -28,6 +28,10 @@ public:
 
     Quat headRotation;
 
+protected:
+    /// The queue has run empty.
+    virtual void gatherEvents() {}
+
 private:
     Vec2 size{1, 1};
     ScreenOrientation screenOrientation = ScreenOrientation::landscapeLeft;

@@ -1,6 +1,7 @@
 #include "host/LinuxHost.h"
 
 #include "engine/ports/Inbox.h"
+#include "host/Display.h"
 #include "host/LinuxDevice.h"
 #include "host/Options.h"
 #include "host/media/FfmpegMedia.h"
@@ -11,8 +12,9 @@
 namespace Kesto::Host {
 
 struct LinuxHost::Parts final : Inbox {
-    Parts(Clock& clock, const Options& options)
+    Parts(Clock& clock, Display& display, const Options& options)
         : clock(clock)
+        , display(display)
         , networkPolicy{options.trustedCertificate}
         , device(options)
     {
@@ -27,6 +29,7 @@ struct LinuxHost::Parts final : Inbox {
     }
 
     Clock& clock;
+    Display& display;
     NetworkPolicy networkPolicy;
     LinuxDevice device;
     CurlHttpClient http{networkPolicy};
@@ -35,8 +38,8 @@ struct LinuxHost::Parts final : Inbox {
     FfmpegMedia media{networkPolicy, clock};
 };
 
-LinuxHost::LinuxHost(Clock& clock, const Options& options)
-    : parts(std::make_unique<Parts>(clock, options))
+LinuxHost::LinuxHost(Clock& clock, Display& display, const Options& options)
+    : parts(std::make_unique<Parts>(clock, display, options))
 {
 }
 
@@ -52,6 +55,9 @@ Ports LinuxHost::ports() const
     ports.connectivity = &parts->connectivity;
     ports.pictures = &parts->pictures;
     ports.media = &parts->media;
+    ports.window = &parts->display;
+    ports.graphics = &parts->display;
+    ports.headSensor = &parts->display;
     return ports;
 }
 

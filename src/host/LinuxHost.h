@@ -7,14 +7,15 @@
 
 namespace Kesto::Host {
 
+class Display;
 struct NetworkPolicy;
 struct Options;
 
 /// Owns the Linux implementation of every port. It must outlive the engine that it serves.
 class LinuxHost {
 public:
-    /// All of the host keeps the time of `clock`, which outlives it.
-    LinuxHost(Clock& clock, const Options&);
+    /// All of the host keeps the time of `clock`, which outlives it, as `display` does.
+    LinuxHost(Clock& clock, Display& display, const Options&);
     ~LinuxHost();
 
     Ports ports() const;

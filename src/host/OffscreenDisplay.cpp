@@ -42,8 +42,8 @@ std::vector<std::uint8_t> OffscreenDisplay::readPixels(Rect area)
     const GLuint framebuffer = currentDevice().target.framebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     std::vector<std::uint8_t> bytes(std::size_t(area.width()) * std::size_t(area.height()) * 4);
-    glReadPixels(
-        int(area.min.x), int(area.min.y), int(area.width()), int(area.height()), GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    glReadPixels(int(area.min.x), int(area.min.y), int(area.width()), int(area.height()), GL_RGBA, GL_UNSIGNED_BYTE,
+        bytes.data());
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #include "support/Harness.h"
 
+#include "engine/render/SceneRenderer.h"
 #include "host/Options.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,10 @@ constexpr auto realPatience = std::chrono::seconds(40);
 } // namespace
 
 Harness::Harness()
-    : host(clock, {.dataFolder = device.facts.dataFolder})
+    : host(clock, display, {.dataFolder = device.facts.dataFolder})
     , engine(portsWithFakes())
 {
+    engine.renderer().drawsEveryFrame = false;
     host.divertSound([this](std::span<const Host::Sample> stretch) { soundMixed.emit(stretch); });
     engine.exceptionEscaped.connect(*this, [this](const std::string& text) { exceptions.push_back(text); });
 }
@@ -84,6 +86,26 @@ bool Harness::waitUntil(const std::function<bool()>& condition)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;
+}
+
+Screenshot Harness::screenshot()
+{
+    return capture({{0, 0}, display.screenSize()});
+}
+
+Color Harness::pixel(Vec2 screenPoint)
+{
+    if (!Rect{{0, 0}, display.screenSize()}.contains(screenPoint))
+        throw std::out_of_range("The point is off the screen");
+    return capture({glm::floor(screenPoint), glm::floor(screenPoint) + 1.0f}).at({0, 0});
+}
+
+Screenshot Harness::capture(Rect screenPart)
+{
+    engine.renderer().drawIfChanged();
+    const Vec2 corner = display.screenArea().min;
+    return {int(screenPart.width()), int(screenPart.height()),
+        display.readPixels({corner + screenPart.min, corner + screenPart.max})};
 }
 
 } // namespace Kesto::Testing

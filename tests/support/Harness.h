@@ -3,8 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "host/LinuxHost.h"
+#include "host/OffscreenDisplay.h"
 #include "support/CapturedLog.h"
 #include "support/FakeDevice.h"
+#include "support/Screenshot.h"
 #include "support/VirtualClock.h"
 
 namespace Kesto::Testing {
@@ -24,6 +26,8 @@ public:
     FakeConnectivity connectivity;
     /// What the mixer has just played; a SoundRecorder listens to it.
     Signal<std::span<const Host::Sample>> soundMixed;
+    /// Takes input events with `send`, and stands for the head sensor with `headRotation`.
+    Host::OffscreenDisplay display{{1280, 720}};
     Host::LinuxHost host;
     Engine engine;
 
@@ -42,10 +46,17 @@ public:
     /// Like `playUntil`, but the virtual clock stands still: for waits on other threads that no timer may overtake.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition);
 
+    /// The screen, drawn as the scene stands now. Frames draw nothing by themselves, unless the engine's renderer is
+    /// told to draw every frame.
+    Screenshot screenshot();
+    Color pixel(Vec2 screenPoint);
+    void saveScreenshot(const std::filesystem::path& png) { screenshot().savePng(png); }
+
     std::vector<std::string> takeExceptions() { return std::exchange(exceptions, {}); }
 
 private:
     Ports portsWithFakes();
+    Screenshot capture(Rect screenPart);
 
     std::vector<std::string> exceptions;
 };

@@ -9,6 +9,9 @@ class HttpClient;
 class Inbox;
 class Media;
 class PictureDecoder;
+class Graphics;
+class HeadSensor;
+class Window;
 
 /// Everything the app asks of the device. A host sets every member and outlives the engine; a test may then point
 /// some at fakes.
@@ -20,6 +23,9 @@ struct Ports {
     Connectivity* connectivity = nullptr;
     PictureDecoder* pictures = nullptr;
     Media* media = nullptr;
+    Window* window = nullptr;
+    Graphics* graphics = nullptr;
+    HeadSensor* headSensor = nullptr;
 };
 
 } // namespace Kesto

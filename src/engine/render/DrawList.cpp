@@ -44,8 +44,8 @@ void DrawList::begin(const Viewpoint& viewpoint)
 void DrawList::finish()
 {
     std::erase_if(layerList, [](const Layer& layer) { return layer.count == 0; });
-    std::ranges::sort(layerList, {},
-        [](const Layer& layer) { return std::tuple(layer.order, -layer.distance, layer.sequence); });
+    std::ranges::sort(
+        layerList, {}, [](const Layer& layer) { return std::tuple(layer.order, -layer.distance, layer.sequence); });
     currentLayer = 0;
 }
 
@@ -55,10 +55,12 @@ void DrawList::add(const Mesh& mesh, const Material& material, const Mat4& local
         return;
     const bool isAtInfinity = order.depth == Depth::panorama;
     const Bounds& bounds = mesh.bounds();
-    if (!isAtInfinity && (isMissing(material.mainTexture.get()) || !isInSight(localToWorld, bounds.center(), bounds.size())))
+    if (!isAtInfinity
+        && (isMissing(material.mainTexture.get()) || !isInSight(localToWorld, bounds.center(), bounds.size())))
         return;
 
-    const float distance = isAtInfinity ? 0 : glm::distance(transformPoint(localToWorld, bounds.center()), view.position);
+    const float distance =
+        isAtInfinity ? 0 : glm::distance(transformPoint(localToWorld, bounds.center()), view.position);
     layerList.push_back({Layer::Kind::mesh, order, distance, layerList.size(), meshes.size(), 1});
     meshes.push_back({&mesh, &material, localToWorld});
     revisions.push_back(mesh.revision());

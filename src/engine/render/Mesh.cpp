@@ -33,7 +33,7 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> triangles)
 std::shared_ptr<Mesh> Mesh::quad(Vec2 size)
 {
     std::vector<Vertex> corners;
-    for (const Vec2 uv : {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)})
+    for (const Vec2& uv : {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)})
         corners.push_back({Vec3((uv - 0.5f) * size, 0), uv});
     return std::make_shared<Mesh>(std::move(corners), std::vector<std::uint32_t>{0, 1, 3, 1, 2, 3});
 }
@@ -73,7 +73,8 @@ std::shared_ptr<Mesh> Mesh::panoramaSphere()
 
 void Mesh::update(std::vector<Vertex> vertices, std::vector<std::uint32_t> triangles)
 {
-    if (triangles.size() % 3 != 0 || std::ranges::any_of(triangles, [&](auto index) { return index >= vertices.size(); }))
+    if (triangles.size() % 3 != 0
+        || std::ranges::any_of(triangles, [&](auto index) { return index >= vertices.size(); }))
         throw std::invalid_argument("A mesh's triangles must be triples of indices of its vertices");
     vertexList = std::move(vertices);
     indexList = std::move(triangles);

@@ -1,5 +1,7 @@
 #include "engine/render/Viewpoint.h"
 
+#include <glm/ext/quaternion_common.hpp>
+
 #include <cmath>
 
 namespace Kesto {

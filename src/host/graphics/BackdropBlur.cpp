@@ -37,7 +37,8 @@ GLuint BackdropBlur::blur(const TextureStore& textures)
     return blurred.texture();
 }
 
-void BackdropBlur::pass(const TextureStore& textures, const RenderTarget& from, const RenderTarget& to, Vec2 direction) const
+void BackdropBlur::pass(
+    const TextureStore& textures, const RenderTarget& from, const RenderTarget& to, Vec2 direction) const
 {
     glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer());
     glViewport(0, 0, int(to.size().x), int(to.size().y));

@@ -56,7 +56,8 @@ void describeVertices()
     std::size_t offset = 0;
     for (const int count : {floatCounts...}) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, count, GL_FLOAT, GL_FALSE, sizeof(VertexType), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(
+            location++, count, GL_FLOAT, GL_FALSE, sizeof(VertexType), reinterpret_cast<void*>(offset));
         offset += std::size_t(count) * sizeof(float);
     }
 }

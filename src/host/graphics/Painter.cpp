@@ -2,6 +2,8 @@
 
 #include "engine/render/Material.h"
 
+#include <glm/ext/quaternion_common.hpp>
+
 #include <algorithm>
 
 namespace Kesto::Host {
@@ -19,8 +21,7 @@ Mat4 screenProjection(Vec2 size)
 Mat4 eyeProjection(const Viewpoint& view, Vec3 eyePosition)
 {
     const Vec2 scale = 1.0f / view.halfExtent();
-    const Mat4 perspective(
-        Vec4(scale.x, 0, 0, 0), Vec4(0, scale.y, 0, 0), Vec4(0, 0, 0, 1), Vec4(0, 0, -nearPlane, 0));
+    const Mat4 perspective(Vec4(scale.x, 0, 0, 0), Vec4(0, scale.y, 0, 0), Vec4(0, 0, 0, 1), Vec4(0, 0, -nearPlane, 0));
     const Quat unturn = glm::conjugate(view.rotation);
     return perspective * composeTransform(unturn * -eyePosition, unturn, Vec3(1));
 }

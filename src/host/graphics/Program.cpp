@@ -38,7 +38,8 @@ GLint parameter(GLuint program, GLenum which)
 Program::Program(std::string_view label, const std::string& vertexSource, const std::string& fragmentSource)
     : name(glCreateProgram())
 {
-    const std::string log = attach(name, GL_VERTEX_SHADER, vertexSource) + attach(name, GL_FRAGMENT_SHADER, fragmentSource);
+    const std::string log =
+        attach(name, GL_VERTEX_SHADER, vertexSource) + attach(name, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(name);
     Text text{};
     if (!parameter(name, GL_LINK_STATUS)) {

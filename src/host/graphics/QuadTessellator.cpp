@@ -111,13 +111,14 @@ Surface QuadTessellator::add(const DrawList& list, const DrawList::QuadDraw& dra
     if (!std::isfinite(pixel))
         return {};
 
-    Surface surface{.material = quad.material, .texture = placement.texture, .showsBlurredBackdrop = quad.showsBlurredBackdrop};
+    Surface surface{
+        .material = quad.material, .texture = placement.texture, .showsBlurredBackdrop = quad.showsBlurredBackdrop};
     surface.features.isShaped = needsSmoothEdge(quad, placement);
     surface.features.hasRadialFill = quad.fill.method == Fill::Method::radial && quad.fill.amount < 1;
     // A shader of its own may sample anywhere, as a window into a panorama does.
     surface.sampling.wrapsAround = quad.material != nullptr;
-    surface.sampling.isMinified
-        = !quad.material && std::max(placement.texelsPerPixel.x, placement.texelsPerPixel.y) > std::numbers::sqrt2_v<float>;
+    surface.sampling.isMinified = !quad.material
+        && std::max(placement.texelsPerPixel.x, placement.texelsPerPixel.y) > std::numbers::sqrt2_v<float>;
     surface.hidesAll = hidesAll(draw, placement, surface, screenSize);
 
     // A smooth step is steepest in its middle, so it takes half as much again to look one pixel wide.
@@ -154,7 +155,7 @@ Surface QuadTessellator::add(const DrawList& list, const DrawList::QuadDraw& dra
         vertices.push_back(vertex);
     };
     for (std::size_t i = 2; i < outline.size(); ++i) {
-        for (const Vec2 point : {outline[0], outline[i - 1], outline[i]})
+        for (const Vec2& point : {outline[0], outline[i - 1], outline[i]})
             emit(point);
     }
     return surface;

@@ -62,7 +62,8 @@ const Program& SurfaceBinder::bind(const Surface& surface, GLuint backdrop)
         textures.bind(*surface.texture, surface.sampling, 0, mainPlaneCount);
     }
 
-    const Program& program = programFor({surface.material ? surface.material->shader : "Unlit", surface.features, format});
+    const Program& program =
+        programFor({surface.material ? surface.material->shader : "Unlit", surface.features, format});
     program.use();
     if (format == PixelFormat::yuv420) {
         program.set("blueChromaPlane", 1);
