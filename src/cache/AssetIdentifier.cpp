@@ -142,7 +142,8 @@ std::string AssetIdentifier::sideFile(std::string_view extension) const
 {
     const auto dot = filename.rfind('.');
     const auto extensionLength = dot == std::string::npos ? 0 : filename.size() - dot;
-    return format("{0}.{1}", std::string_view(absolutePath).substr(0, absolutePath.size() - extensionLength), extension);
+    return format(
+        "{0}.{1}", std::string_view(absolutePath).substr(0, absolutePath.size() - extensionLength), extension);
 }
 
 } // namespace Kesto
