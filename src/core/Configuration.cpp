@@ -134,7 +134,7 @@ void Configuration::User::setPellmarkCookie(std::optional<std::string> cookie)
 
 std::string Configuration::User::registrationUrl(int institutionId, int locationId, std::string_view deviceIdentifier) const
 {
-    const std::string userKey = deviceIdentifier.empty() ? "" : format("&userkey={0}", escapeUrl(deviceIdentifier));
+    const std::string userKey = deviceIdentifier.empty() ? "" : format("&userkey={0}", formUrlEncoded(deviceIdentifier));
     return config.deployment.webHost + format("/registration/{0}/{1}?skipPrompt=1{2}", institutionId, locationId, userKey);
 }
 

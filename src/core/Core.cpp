@@ -1,7 +1,7 @@
 #include "core/Core.h"
 
-#include "core/Communicator.h"
 #include "core/IExperience.h"
+#include "core/Injector.h"
 #include "engine/Engine.h"
 #include "kernel/KestoException.h"
 #include "kernel/VLogger.h"
@@ -74,6 +74,7 @@ void Core::shutDown()
 
 Core::Core(BootKey)
     : config(Configuration::load())
+    , injector(std::make_unique<Injector>())
 {
     context.throwExceptions = config.runtime.throwExceptions;
     networkStatus.addObserver(*this, [this](NetworkStatus status) { sharedNetworkStatus = status; });
@@ -130,7 +131,7 @@ void Core::startRunning()
         experience->registerHandlers();
     engine().ports.device->keepAwake(true);
     if (!communicator)
-        communicator = std::make_shared<MockCommunicator>();
+        communicator = &injector->communicator;
     if (runTestsOnstartup)
         mainQueue.dispatch(selfTest);
 }
@@ -138,7 +139,7 @@ void Core::startRunning()
 void Core::awake()
 {
     if (!std::exchange(isFollowingConnectivity, true)) {
-        Connectivity& verifier = *engine().ports.connectivity;
+        Connectivity& verifier = injector->connectionVerifier();
         verifier.verifyWith(config.deployment.connectivityUrl);
         verifier.statusChanged.connect(*this, [this](Connectivity::Status status) { setStatus(status); });
         setStatus(verifier.status());

@@ -13,6 +13,7 @@ class DeviceRegistry;
 class EngineImageDecoder;
 class ICommunicator;
 class IExperience;
+class Injector;
 class LocationManager;
 class MasterController;
 class MediaBundle;
@@ -80,6 +81,9 @@ public:
     WorkPool workPool;
     GlobalState globalState{config};
     Observable<NetworkStatus> networkStatus;
+    const std::unique_ptr<Injector> injector;
+    /// Set at the move to Running, unless an embedding application has put its own here.
+    ICommunicator* communicator = nullptr;
 
     // The core is the one owner of these; the pointers are shared only so that their types may be unknown here.
     std::shared_ptr<NotificationManager> notificationManager;
@@ -88,7 +92,6 @@ public:
     std::shared_ptr<TextureManager> textureManager;
     std::shared_ptr<LocationManager> locationManager;
     std::shared_ptr<IExperience> experience;
-    std::shared_ptr<ICommunicator> communicator;
 
     std::shared_ptr<UserRecords> userRecords;
     std::shared_ptr<MediaBundle> mediaBundle;

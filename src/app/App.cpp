@@ -1,0 +1,16 @@
+#include "app/App.h"
+
+#include "app/KestoRunLoop.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+
+namespace Kesto {
+
+Node& startApp(Core::Wiring wiring)
+{
+    Resources& resources = engine().resources;
+    resources.addTemplate(std::string(appRootTemplate), [wiring](Node& root) { root.add<KestoRunLoop>(wiring); });
+    return resources.instantiate(appRootTemplate, engine().root());
+}
+
+} // namespace Kesto

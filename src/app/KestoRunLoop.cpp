@@ -1,0 +1,142 @@
+#include "app/KestoRunLoop.h"
+
+#include "cache/AssetPath.h"
+#include "engine/Engine.h"
+#include "kernel/VLogger.h"
+
+namespace Kesto {
+
+namespace {
+
+using OS = Configuration::OS;
+
+Configuration::Platform platformOf(VrPlatform platform)
+{
+    switch (platform) {
+    case VrPlatform::cardboard:
+        return Configuration::Platform::cardboard;
+    case VrPlatform::daydream:
+        return Configuration::Platform::daydream;
+    case VrPlatform::gearVR:
+        return Configuration::Platform::gearVR;
+    }
+    return Configuration::Platform::undefined;
+}
+
+bool isDesktop(OS os)
+{
+    return os == OS::windows || os == OS::mac;
+}
+
+void setApplicationRunState(ApplicationRunState state)
+{
+    auto& runState = core().globalState.applicationRunState;
+    if (state != ApplicationRunState::background || runState != ApplicationRunState::paused)
+        runState = state;
+}
+
+Routine wakeUpRoutine()
+{
+    co_await endOfFrame();
+    co_await nextFrame();
+    VLogger::info(LogCategory::general, "KestoRunLoop Wake Up");
+    const RoutineHandle deployment = startRoutine(core(), core().config.loadStreamingAssetConfig());
+    co_await endOf(deployment);
+
+    core().transitionToState(LifecycleState::running);
+    core().awake();
+    while (core().networkStatus == NetworkStatus::undefined)
+        co_await nextFrame();
+}
+
+} // namespace
+
+KestoRunLoop::KestoRunLoop(Core::Wiring wiring)
+    : wiring(std::move(wiring))
+{
+}
+
+void KestoRunLoop::start()
+{
+    startRoutine(bootRoutine());
+    // The first report of each kind stands for the state at launch, which a window does not send.
+    onApplicationPause(false);
+    onApplicationFocus(true);
+}
+
+void KestoRunLoop::update()
+{
+    if (bootedCore)
+        bootedCore->update();
+}
+
+void KestoRunLoop::onDestroy()
+{
+    if (bootedCore)
+        Core::shutDown();
+}
+
+Routine KestoRunLoop::bootRoutine()
+{
+    co_await endOfFrame();
+    try {
+        boot();
+    } catch (const std::exception& error) {
+        engine().fail(error.what());
+    }
+}
+
+void KestoRunLoop::boot()
+{
+    const DeviceFacts& device = engine().ports.device->facts;
+    if (!Core::instance())
+        AssetPath::assetStorageRoot = format("{0}/QDLF", device.dataFolder);
+
+    bootedCore = Core::boot(wiring);
+    Configuration& config = bootedCore->config;
+    config.runtime.platform = platformOf(device.vrPlatform);
+    bootedCore->utilityBehaviour = this;
+
+    VLogger::info(LogCategory::core, "Platform core created: {0}", config);
+    VLogger::info(LogCategory::runtime, "User Locale {0}", config.runtime.locale);
+    VLogger::overrideCategory(LogCategory::content, LogLevel::error);
+    Kesto::startRoutine(*bootedCore, wakeUpRoutine());
+}
+
+void KestoRunLoop::onApplicationFocus(bool isFocused)
+{
+    startRoutine(focusRoutine(isFocused));
+}
+
+void KestoRunLoop::onApplicationPause(bool isPaused)
+{
+    startRoutine(pauseRoutine(isPaused));
+}
+
+Routine KestoRunLoop::focusRoutine(bool isFocused)
+{
+    while (!bootedCore)
+        co_await nextFrame();
+    const OS os = bootedCore->config.runtime.os;
+    if (os == OS::undefined)
+        co_return;
+
+    // A phone's first report says nothing but that the app has started.
+    const bool isLaunch = !std::exchange(hasSeenFocus, true) && !isDesktop(os);
+    setApplicationRunState(isFocused || isLaunch ? ApplicationRunState::foreground : ApplicationRunState::background);
+}
+
+Routine KestoRunLoop::pauseRoutine(bool isPaused)
+{
+    while (!bootedCore)
+        co_await nextFrame();
+    const OS os = bootedCore->config.runtime.os;
+    if (os == OS::undefined)
+        co_return;
+
+    // On a desktop it is the first pause report that says no more than that.
+    const bool isLaunch = !std::exchange(hasSeenPause, true) && isDesktop(os);
+    setApplicationRunState(isPaused && !isLaunch ? ApplicationRunState::paused : ApplicationRunState::foreground);
+}
+
+} // namespace Kesto
