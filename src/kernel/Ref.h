@@ -110,7 +110,7 @@ public:
     std::string toString() const
     {
         if (!sharedValue)
-            return format("<Ref<??> () +{0}>", count);
+            return format("<Ref<?\?> () +{0}>", count);
         const T& held = *sharedValue;
         if constexpr (requires { held.toString(); })
             return format("<Ref<{0}> ({1}) +{2}>", typeName(typeid(held)), held, count);
