@@ -82,6 +82,8 @@ Routine KestoRunLoop::bootRoutine()
     try {
         boot();
     } catch (const std::exception& error) {
+        if (Core::instance())
+            throw;
         engine().fail(error.what());
     }
 }
