@@ -62,6 +62,8 @@ void KestoRunLoop::start()
     // The first report of each kind stands for the state at launch, which a window does not send.
     onApplicationPause(false);
     onApplicationFocus(true);
+    engine().pauseChanged.connect(*this, [this](bool isPaused) { onApplicationPause(isPaused); });
+    engine().focusChanged.connect(*this, [this](bool isFocused) { onApplicationFocus(isFocused); });
 }
 
 void KestoRunLoop::update()

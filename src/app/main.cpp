@@ -1,8 +1,10 @@
+#include "app/App.h"
 #include "engine/Engine.h"
 #include "host/DesktopDisplay.h"
 #include "host/LinuxHost.h"
 #include "host/Options.h"
 #include "host/SystemClock.h"
+#include "kernel/VLogger.h"
 
 #include <iostream>
 
@@ -12,10 +14,14 @@ namespace {
 
 int run(const Host::Options& options)
 {
+    if (const auto level = parseEnum<LogLevel>(options.logLevel))
+        VLogger::setActiveLevel(*level);
+
     Host::SystemClock clock;
     Host::DesktopDisplay display({options.width, options.height});
     const Host::LinuxHost host(clock, display, options);
     Engine engine(host.ports());
+    startApp();
     while (!engine.exitStatus()) {
         display.waitForNextFrame();
         engine.runFrame();
