@@ -132,10 +132,13 @@ void Configuration::User::setPellmarkCookie(std::optional<std::string> cookie)
     config.persistentValues.set(&Record::pellmarkCookie, std::move(cookie));
 }
 
-std::string Configuration::User::registrationUrl(int institutionId, int locationId, std::string_view deviceIdentifier) const
+std::string Configuration::User::registrationUrl(
+    int institutionId, int locationId, std::string_view deviceIdentifier) const
 {
-    const std::string userKey = deviceIdentifier.empty() ? "" : format("&userkey={0}", formUrlEncoded(deviceIdentifier));
-    return config.deployment.webHost + format("/registration/{0}/{1}?skipPrompt=1{2}", institutionId, locationId, userKey);
+    const std::string userKey =
+        deviceIdentifier.empty() ? "" : format("&userkey={0}", formUrlEncoded(deviceIdentifier));
+    return config.deployment.webHost
+        + format("/registration/{0}/{1}?skipPrompt=1{2}", institutionId, locationId, userKey);
 }
 
 } // namespace Kesto

@@ -116,7 +116,8 @@ Routine Configuration::loadStreamingAssetConfig()
 
     const Owner request;
     std::optional<HttpClient::Response> response;
-    engine().ports.http->send({.url = path}, {request, [&](HttpClient::Response reply) { response = std::move(reply); }});
+    engine().ports.http->send(
+        {.url = path}, {request, [&](HttpClient::Response reply) { response = std::move(reply); }});
     while (!response)
         co_await nextFrame();
     if (response->succeeded())

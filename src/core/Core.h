@@ -15,7 +15,6 @@ class ICommunicator;
 class IExperience;
 class Injector;
 class LocationManager;
-class MasterController;
 class MediaBundle;
 class NotificationManager;
 class TextureManager;
@@ -23,6 +22,9 @@ class UserRecords;
 
 namespace Analytics {
 class Manager;
+}
+namespace MVC {
+class MasterController;
 }
 namespace Services {
 class Manager;
@@ -96,7 +98,7 @@ public:
     std::shared_ptr<UserRecords> userRecords;
     std::shared_ptr<MediaBundle> mediaBundle;
     /// Set by the experience while a tour runs.
-    MasterController* masterController = nullptr;
+    MVC::MasterController* masterController = nullptr;
     /// Set by the input view while it is materialized.
     DeviceRegistry* deviceRegistry = nullptr;
     Handle<EngineImageDecoder> engineImageDecoder;

@@ -21,12 +21,32 @@ std::optional<std::string_view> fontFor(LanguageName language)
 {
     using enum LanguageName;
     switch (language) {
-    case english: case portuguese: case spanish: case french: case turkish: case vietnamese: case italian:
-    case afrikaans: case indonesian: case malay: case somali: case hmong: case german: case romanian:
+    case english:
+    case portuguese:
+    case spanish:
+    case french:
+    case turkish:
+    case vietnamese:
+    case italian:
+    case afrikaans:
+    case indonesian:
+    case malay:
+    case somali:
+    case hmong:
+    case german:
+    case romanian:
         return latinFont;
-    case chinese: case mandarin: case cantonese:
+    case chinese:
+    case mandarin:
+    case cantonese:
         return nameOf(mandarin);
-    case arabic: case russian: case korean: case hindi: case urdu: case japanese: case bengali:
+    case arabic:
+    case russian:
+    case korean:
+    case hindi:
+    case urdu:
+    case japanese:
+    case bengali:
         return nameOf(language);
     default:
         return std::nullopt;

@@ -10,7 +10,10 @@
 namespace Kesto {
 
 class Configuration;
+
+namespace MVC {
 class SceneInfo;
+}
 
 /// The state that many parts of the app read and a few write. Main thread.
 class GlobalState final : public Owner, public ILifecycle {
@@ -44,7 +47,7 @@ public:
     Observable<InputType> inputType{InputType::touch};
     Observable<bool> offlineEnabled;
     Observable<int> mainAudioPauseRequests;
-    Observable<std::shared_ptr<SceneInfo>> currentScene;
+    Observable<std::shared_ptr<MVC::SceneInfo>> currentScene;
     Observable<LanguageName> languageType;
     Observable<AppState> appState;
     Observable<LocationInfo> locationInfo;

@@ -24,7 +24,15 @@ constexpr auto enumNames(ApplicationRunState)
 }
 
 /// The phase of start-up that the splash screen shows.
-enum class AppState { undefined, starting, networkRequired, updatingContent, sizingMedia, loadingEssentialAssets, launching };
+enum class AppState {
+    undefined,
+    starting,
+    networkRequired,
+    updatingContent,
+    sizingMedia,
+    loadingEssentialAssets,
+    launching
+};
 constexpr auto enumNames(AppState)
 {
     return nameTable({"Undefined", "Starting", "NetworkRequired", "UpdatingContent", "SizingMedia",
