@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Kesto::Bench {
 
@@ -44,6 +45,9 @@ public:
 
     /// An amount that `measure` finds by its own means, once.
     Figure(std::string name, std::function<double()> measure, std::string unit, Target);
+
+    /// Measures the figures whose name holds `filter`, and says whether all met their targets.
+    static bool printTable(std::string_view filter);
 };
 
 /// A 4096x2048 picture on a 64x32 sphere at 1280x720, turning, in plain OpenGL ES, each frame drawn to its end.
