@@ -31,7 +31,8 @@ std::vector<std::uint8_t> paintPanorama()
     std::vector<std::uint8_t> bytes;
     for (int y = 0; y < panoramaHeight; ++y) {
         for (int x = 0; x < panoramaWidth; ++x) {
-            const int light = int(40 * std::sin(x * 0.02) * std::cos(y * 0.03)) + (x / 90 + y / 70) % 2 * 30 + int(grain() % 12);
+            const int light =
+                int(40 * std::sin(x * 0.02) * std::cos(y * 0.03)) + (x / 90 + y / 70) % 2 * 30 + int(grain() % 12);
             for (const int channel : {60 + y / 24 + light, 110 + light, 165 - y / 20 + light, 255})
                 bytes.push_back(std::uint8_t(channel));
         }
@@ -43,8 +44,8 @@ void turningBareSphere(benchmark::State& state)
 {
     BareSphere sphere;
     sphere.addTexture(GL_RGBA8, panoramaWidth, panoramaHeight);
-    glTexSubImage2D(
-        GL_TEXTURE_2D, 0, 0, 0, panoramaWidth, panoramaHeight, GL_RGBA, GL_UNSIGNED_BYTE, panoramaPixels().planes[0].data);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, panoramaWidth, panoramaHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+        panoramaPixels().planes[0].data);
     sphere.drawFrame();
     for (auto _ : state)
         sphere.drawFrame();

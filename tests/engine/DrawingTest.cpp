@@ -83,7 +83,8 @@ TEST_F(Drawing, QuadsTakeTheirShapesAndTextures)
         {"shadow", {.softness = 40}, {{{50, 50}, white}, {{100, 50}, grey}, {{121, 50}, black}}},
         {"gradient", {.color = red, .gradient = Gradient{blue}}, {{{50, 99}, red}, {{50, 0}, blue}}},
         {"bar", {.fill = {Fill::Method::horizontal, 0.3f}}, {{{29, 50}, white}, {{31, 50}, black}}},
-        {"clockwise", {.fill = {Fill::Method::radial, 0.25f}}, {{{75, 75}, white}, {{75, 25}, black}, {{25, 75}, black}}},
+        {"clockwise", {.fill = {Fill::Method::radial, 0.25f}},
+            {{{75, 75}, white}, {{75, 25}, black}, {{25, 75}, black}}},
         {"counterclockwise", {.fill = {Fill::Method::radial, 0.75f, false}}, {{{75, 75}, black}, {{75, 25}, white}}},
         {"picture", {.texture = picture.get()}, {{{9, 90}, red}, {{90, 90}, green}, {{9, 9}, blue}}},
         {"part", {.texture = picture.get(), .uv = {{0.75f, 0.75f}, {1, 1}}}, {{{9, 9}, green}}},
@@ -115,8 +116,8 @@ TEST_F(Drawing, NestedClipsCutQuadsInTheWorld)
         list.popClip();
     };
     const auto at = [&](float x, float y) { return Vec2(camera.worldToScreen(transformPoint(canvas, {x, y, 0}))); };
-    expectPixels({{at(0, -95), red}, {at(0, -105), black}, {at(0, 5), black}, {at(-95, -95), black}, {at(95, 30), green},
-        {at(105, 30), black}});
+    expectPixels({{at(0, -95), red}, {at(0, -105), black}, {at(0, 5), black}, {at(-95, -95), black},
+        {at(95, 30), green}, {at(105, 30), black}});
 }
 
 TEST_F(Drawing, DepthsCoverEachOtherWhateverTheirDistance)
@@ -191,7 +192,8 @@ TEST_F(Drawing, TheBlurShowsOnlyThroughABackdropQuad)
     expectPixels({{{630, 600}, black}, {{650, 600}, white}});
 
     camera.blursBackground = true;
-    expectPixels({{{500, 600}, black}, {{640, 600}, grey}, {{800, 600}, white}, {{639, 450}, black}, {{641, 450}, white}});
+    expectPixels(
+        {{{500, 600}, black}, {{640, 600}, grey}, {{800, 600}, white}, {{639, 450}, black}, {{641, 450}, white}});
     EXPECT_GT(pixel({620, 600}).r, 0.05f);
 }
 
@@ -216,7 +218,9 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenSomethingVisibleChanged)
         [&] { plane.material.setFloat("_Alpha", 0.5f); },
         [&] { plane.material.color = grey; },
         [&] { plane.mesh->recalculateNormals(); },
-        [&] { camera.node().localRotation = fromEuler({0, 1, 0}); },
+        [&] {
+            camera.node().localRotation = fromEuler({0, 1, 0});
+        },
         [&] { display.send(ExposeEvent{}); },
         [&] { plane.setEnabled(false); },
     };

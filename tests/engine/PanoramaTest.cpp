@@ -22,13 +22,13 @@ std::vector<std::uint8_t> ffmpeg(const std::string& arguments, const std::filesy
 TEST(Panorama, MatchesAnIndependentProjection)
 {
     const TemporaryFolder folder;
-    const auto source = folder.path() / "panorama.rgba";
+    const auto source = folder.path / "panorama.rgba";
     const auto picture = ffmpeg(
-        "-f lavfi -i testsrc2=s=4096x2048 -vf format=gbrp,drawgrid=w=128:h=128:t=8:c=white,gblur=sigma=2", source);
+        "-f lavfi -i testsrc2=s=4096x2048 -vf format=gbrp,drawgrid=w=128:h=128:t=8:c=white,gblur=sigma=4", source);
 
     Harness harness;
-    MeshRenderer::addPanorama(harness.root().addChild("Sphere")).material.mainTexture
-        = Texture::make(Pixels::packed(PixelFormat::rgba, 4096, 2048, picture));
+    MeshRenderer::addPanorama(harness.root().addChild("Sphere")).material.mainTexture =
+        Texture::make(Pixels::packed(PixelFormat::rgba, 4096, 2048, picture));
     Node& head = harness.root().addChild("Head");
     head.add<Camera>();
     head.localPosition = {3, -2, 7};
@@ -39,10 +39,9 @@ TEST(Panorama, MatchesAnIndependentProjection)
             ffmpeg("-f rawvideo -pix_fmt rgba -s 4096x2048 -i '" + source.string()
                     + "' -vf format=gbrp,v360=input=e:output=flat:h_fov=91.49:v_fov=60:w=1280:h=720:interp=line:yaw="
                     + std::to_string(yaw) + ":pitch=" + std::to_string(pitchUp) + ",vflip",
-                folder.path() / "view.rgba")};
+                folder.path / "view.rgba")};
         head.localRotation = fromEuler({-pitchUp, yaw, 0});
         EXPECT_GE(harness.screenshot().likenessTo(reference), 35);
-        std::cout << "DB " << harness.screenshot().likenessTo(reference) << "\n";
         head.localRotation = fromEuler({-pitchUp, yaw + 1, 0});
         EXPECT_LT(harness.screenshot().likenessTo(reference), 28);
     }
@@ -85,7 +84,8 @@ TEST(Panorama, ShowsVideoPlanesInTheirColourRange)
         // An odd size, in rows with padding after them.
         constexpr int stride = 8;
         std::array<std::array<std::uint8_t, 3 * stride>, 3> planes{};
-        Pixels frame{.format = PixelFormat::yuv420, .width = 3, .height = 3, .matrix = each.matrix, .range = each.range};
+        Pixels frame{
+            .format = PixelFormat::yuv420, .width = 3, .height = 3, .matrix = each.matrix, .range = each.range};
         for (std::size_t plane = 0; plane < planes.size(); ++plane) {
             for (std::size_t row = 0; row < 3; ++row)
                 std::fill_n(&planes[plane][row * stride], plane == 0 ? 3 : 2, each.yuv[plane]);

@@ -47,7 +47,7 @@ std::shared_ptr<Mesh> Mesh::sphere(float radius, Facing facing, int segments)
     for (std::uint32_t row = 0; row <= rows; ++row) {
         // Flat facets bend the picture most near the poles, so the rows lie closer there.
         const float even = float(row) / float(rows);
-        const float height = even - 0.5f * std::sin(even * 2 * pi) / (2 * pi);
+        const float height = even - 0.7f * std::sin(even * 2 * pi) / (2 * pi);
         for (std::uint32_t column = 0; column <= columns; ++column) {
             const auto corner = std::uint32_t(vertices.size());
             const std::uint32_t above = corner + columns + 1;

@@ -115,8 +115,6 @@ Surface QuadTessellator::add(const DrawList& list, const DrawList::QuadDraw& dra
         .material = quad.material, .texture = placement.texture, .showsBlurredBackdrop = quad.showsBlurredBackdrop};
     surface.features.isShaped = needsSmoothEdge(quad, placement);
     surface.features.hasRadialFill = quad.fill.method == Fill::Method::radial && quad.fill.amount < 1;
-    // A shader of its own may sample anywhere, as a window into a panorama does.
-    surface.sampling.wrapsAround = quad.material != nullptr;
     surface.sampling.isMinified = !quad.material
         && std::max(placement.texelsPerPixel.x, placement.texelsPerPixel.y) > std::numbers::sqrt2_v<float>;
     surface.hidesAll = hidesAll(draw, placement, surface, screenSize);
