@@ -20,11 +20,15 @@ nlohmann::json load(const std::string& path)
     auto json = nlohmann::json::parse(Files::read(path).value_or(""), nullptr, false);
     if (json.is_object())
         return json;
+    moveAside(path);
+    return nullptr;
+}
 
+void moveAside(const std::string& path)
+{
     const std::error_code error = Files::moveAside(path);
     VLogger::error(LogCategory::storage, "Error loading {0}: the file is unreadable and {1}", path,
         error ? "could not be moved aside: " + error.message() : "was moved aside");
-    return nullptr;
 }
 
 bool save(const std::string& path, std::string_view text)
