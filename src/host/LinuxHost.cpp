@@ -8,6 +8,7 @@
 #include "host/net/CurlHttpClient.h"
 #include "host/net/ProbingConnectivity.h"
 #include "host/pictures/BackgroundPictureDecoder.h"
+#include "host/text/PangoFonts.h"
 
 namespace Kesto::Host {
 
@@ -36,6 +37,7 @@ struct LinuxHost::Parts final : Inbox {
     ProbingConnectivity connectivity{http, device, clock};
     BackgroundPictureDecoder pictures;
     FfmpegMedia media{networkPolicy, clock};
+    PangoFonts fonts;
 };
 
 LinuxHost::LinuxHost(Clock& clock, Display& display, const Options& options)
@@ -58,6 +60,7 @@ Ports LinuxHost::ports() const
     ports.window = &parts->display;
     ports.graphics = &parts->display;
     ports.headSensor = &parts->display;
+    ports.fonts = &parts->fonts;
     return ports;
 }
 

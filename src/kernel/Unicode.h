@@ -1,14 +1,8 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "engine/text/Utf8.h"
 
 namespace Kesto::Helpers {
-
-/// Whether UTF-8 can hold the value: it is neither a surrogate nor beyond the last plane.
-bool isScalarValue(char32_t codePoint);
-
-void appendUtf8(std::string& text, char32_t codePoint);
 
 /// A byte that starts no well-formed sequence becomes U+FFFD.
 std::u32string toCodePoints(std::string_view utf8);

@@ -5,6 +5,7 @@ namespace Kesto {
 class Clock;
 class Connectivity;
 class Device;
+class Fonts;
 class HttpClient;
 class Inbox;
 class Media;
@@ -23,6 +24,7 @@ struct Ports {
     Connectivity* connectivity = nullptr;
     PictureDecoder* pictures = nullptr;
     Media* media = nullptr;
+    Fonts* fonts = nullptr;
     Window* window = nullptr;
     Graphics* graphics = nullptr;
     HeadSensor* headSensor = nullptr;

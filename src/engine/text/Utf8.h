@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Kesto {
+
+/// Whether UTF-8 can hold the value: it is neither a surrogate nor beyond the last plane.
+bool isScalarValue(char32_t codePoint);
+
+void appendUtf8(std::string& text, char32_t codePoint);
+
+/// Takes the first character off `utf8`, which is not empty. A byte that starts no well-formed sequence gives U+FFFD.
+char32_t takeCodePoint(std::string_view& utf8);
+
+/// `text` with U+FFFD in place of whatever is malformed, and of every NUL.
+std::string validUtf8(std::string_view text);
+
+} // namespace Kesto
