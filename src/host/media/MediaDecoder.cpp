@@ -118,11 +118,15 @@ Ffmpeg::Owned<AVFrame> MediaDecoder::asYuv420(Ffmpeg::Owned<AVFrame> frame)
 std::optional<SoundChunk> MediaDecoder::nextSound()
 {
     const auto frame = nextFrame(Track::sound, soundCodec);
-    if (!frame)
+    if (!frame && !resampler)
         return std::nullopt;
+    if (frame)
+        fitResampler(*frame);
 
-    SoundChunk chunk{soundEnd.value_or(0), resample(*frame)};
-    if (frame->best_effort_timestamp != AV_NOPTS_VALUE) {
+    SoundChunk chunk{soundEnd.value_or(0), resample(frame.get())};
+    if (!frame) {
+        resampler.reset();
+    } else if (frame->best_effort_timestamp != AV_NOPTS_VALUE) {
         const auto stamped = toSamples(container.seconds(Track::sound, frame->best_effort_timestamp));
         if (!soundEnd || std::abs(stamped - *soundEnd) > soundJitter)
             chunk.start = stamped;
@@ -131,26 +135,32 @@ std::optional<SoundChunk> MediaDecoder::nextSound()
     return chunk;
 }
 
-std::vector<Sample> MediaDecoder::resample(const AVFrame& frame)
+void MediaDecoder::fitResampler(const AVFrame& frame)
 {
     const SoundForm form{frame.format, frame.sample_rate, frame.ch_layout.nb_channels};
-    if (!resampler || form != soundForm) {
-        AVChannelLayout from{};
-        AVChannelLayout stereo{};
-        av_channel_layout_default(&from, form.channels);
-        av_channel_layout_default(&stereo, 2);
-        SwrContext* context = nullptr;
-        check(swr_alloc_set_opts2(&context, &stereo, AV_SAMPLE_FMT_FLT, sampleRate, &from,
-            static_cast<AVSampleFormat>(form.format), form.rate, 0, nullptr));
-        resampler = own(context);
-        check(swr_init(context));
-        soundForm = form;
-    }
+    if (resampler && form == soundForm)
+        return;
 
-    std::vector<Sample> samples(static_cast<size_t>(check(swr_get_out_samples(resampler.get(), frame.nb_samples))));
+    AVChannelLayout from{};
+    AVChannelLayout stereo{};
+    av_channel_layout_default(&from, form.channels);
+    av_channel_layout_default(&stereo, 2);
+    SwrContext* context = nullptr;
+    check(swr_alloc_set_opts2(&context, &stereo, AV_SAMPLE_FMT_FLT, sampleRate, &from,
+        static_cast<AVSampleFormat>(form.format), form.rate, 0, nullptr));
+    resampler = own(context);
+    check(swr_init(context));
+    soundForm = form;
+}
+
+/// With no frame, it gives the last few samples, which the resampler holds back.
+std::vector<Sample> MediaDecoder::resample(const AVFrame* frame)
+{
+    auto** in = frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr;
+    const int inCount = frame ? frame->nb_samples : 0;
+    std::vector<Sample> samples(static_cast<size_t>(check(swr_get_out_samples(resampler.get(), inCount))));
     auto* out = reinterpret_cast<std::uint8_t*>(samples.data());
-    const int count = check(swr_convert(resampler.get(), &out, static_cast<int>(samples.size()),
-        const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples));
+    const int count = check(swr_convert(resampler.get(), &out, static_cast<int>(samples.size()), in, inCount));
     samples.resize(static_cast<size_t>(count));
     return samples;
 }

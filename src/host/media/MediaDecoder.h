@@ -31,7 +31,8 @@ private:
     Codec openCodec(Track) const;
     Ffmpeg::Owned<AVFrame> nextFrame(Track, Codec&);
     Ffmpeg::Owned<AVFrame> asYuv420(Ffmpeg::Owned<AVFrame>);
-    std::vector<Sample> resample(const AVFrame&);
+    void fitResampler(const AVFrame&);
+    std::vector<Sample> resample(const AVFrame*);
 
     /// What the resampler was made for: a stream may change its form midway.
     struct SoundForm {
