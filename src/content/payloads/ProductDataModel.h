@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,7 +18,6 @@ struct Product {
         float price = 0;
         std::string image;
         int quantityAvailable = 0;
-        std::chrono::system_clock::time_point lastUpdate = std::chrono::system_clock::now();
 
         std::string toString() const;
     };
