@@ -39,7 +39,7 @@ inline constexpr float lakeHalfDepth = 63;
 
 inline constexpr Point globe{44.6f, 1.9f, 4.6f};
 /// The centre of a display board in the reading room; it faces south.
-inline constexpr Point board{42, 2.6f, 8};
+inline constexpr Point board{42, 2.6f, 7};
 inline constexpr float boardWidth = 2.56f;
 inline constexpr float boardHeight = 1.44f;
 

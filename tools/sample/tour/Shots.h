@@ -50,7 +50,7 @@ inline constexpr Shot court{"court", courtEye, Campus::clock};
 inline constexpr Shot fountain{"fountain", stepsEye, {6, 0, 14}};
 inline constexpr Shot readingRoom{"reading-room", readingRoomEye, Campus::board};
 inline constexpr Shot cherryWalk{"cherry-walk", {58, 1.7f, -31.5f}, {0, 0, -28}};
-inline constexpr Shot towerTop{"tower-top", {0, 25.6f, 30.9f}, Campus::lakeCentre};
+inline constexpr Shot towerTop{"tower-top", {0, 25.9f, 32}, Campus::lakeCentre};
 inline constexpr Shot jetty{"jetty", {0.4f, 1.9f, -70}, {-8, 0, 0}};
 inline constexpr Shot observatory{"observatory", {80, 1.7f, -37}, Campus::observatory};
 
@@ -59,7 +59,7 @@ inline constexpr Shot regatta{"regatta", {14, 1.3f, -92}, Campus::clock, 0, 2, A
 inline constexpr Shot arrival{"arrival", {-6, 7, -84}, Campus::clock, 0, 2, Action::gulls, 5};
 inline constexpr Shot doves{"doves", {7, 20, 19}, Campus::clock, 0, 2, Action::doves, 8};
 
-inline constexpr Shot fountainPlaying{"fountain-playing", stepsEye, {0, 2.2f, 6}, 50, 1, Action::fountain, 12};
+inline constexpr Shot fountainPlaying{"fountain-playing", stepsEye, {0, 2.2f, 6}, 50, 1, Action::fountain, 10};
 inline constexpr Shot sailing{"sailing", {20, 1.6f, -116}, {2, 6, -40}, 50, wide, Action::regatta, 8};
 inline constexpr Shot ascent{"ascent", {-16, 2, -20}, {2, 19, 35}, 75, wide, Action::balloons, 8};
 
@@ -68,7 +68,7 @@ inline constexpr Shot lakePhoto{"lake", {-12, 1.2f, -96}, {0, 7, 0}, 52, wide};
 inline constexpr Shot clockPhoto{"clock", {-11, 15, 8}, {0, 22, 33}, 58, wide};
 inline constexpr Shot libraryPhoto{"library", {8, 1.7f, -10}, {35, 8, 6}, 68, wide};
 inline constexpr Shot hallPhoto{"hall", {-15, 1.6f, -8}, {0, 13, 35}, 78, wide};
-inline constexpr Shot shelvesPhoto{"shelves", {39.5f, 2.4f, -7}, {46, 3.2f, 6}, 72, wide};
+inline constexpr Shot shelvesPhoto{"shelves", {41, 2.4f, -7}, {46, 3.2f, 6}, 72, wide};
 inline constexpr Shot blossomPhoto{"blossom", {36, 1.5f, -31.2f}, {84, 4, -30}, 62, wide};
 inline constexpr Shot domePhoto{"dome", {79, 1.3f, -39}, {94, 4.5f, -22}, 62, wide};
 inline constexpr Shot boathousePhoto{"boathouse", {-36, 1.2f, -74}, {-17, 4, -48}, 56, wide};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "recipe/Math.h"
+
+#include <vector>
+
+namespace Kesto::Sample {
+
+/// A spring afternoon: the sun in the south-west, and fair-weather clouds, painted once into a square map.
+class Sky {
+public:
+    static constexpr Vec towardsSun{-0.62f, 0.52f, -0.5875f};
+    static constexpr Colour sunlight{2.35f, 1.95f, 1.42f};
+    static constexpr Colour haze{0.56f, 0.7f, 0.88f};
+
+    explicit Sky(int mapSize);
+
+    Colour seen(Vec direction) const;
+    /// The light it gives: the clouds averaged in, and no sun.
+    static Colour glow(Vec direction);
+
+private:
+    int size;
+    std::vector<Colour> map; ///< Stereographic, with the zenith in the middle.
+};
+
+} // namespace Kesto::Sample
