@@ -3,11 +3,13 @@
 #include "engine/Log.h"
 #include "engine/RoutineRunner.h"
 #include "engine/Scene.h"
+#include "engine/events/Input.h"
 #include "engine/ports/Clock.h"
 #include "engine/ports/Inbox.h"
 #include "engine/ports/Window.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/tween/Animation.h"
+#include "engine/ui/Layout.h"
 
 #include <algorithm>
 #include <random>
@@ -26,6 +28,7 @@ Engine* currentEngine = nullptr;
 
 Engine::Engine(const Ports& ports)
     : ports(ports)
+    , userInput(std::make_unique<Input>())
     , routineRunner(std::make_unique<RoutineRunner>())
     , tweenAnimator(std::make_unique<Animator>())
     , scene(std::make_unique<Scene>())
@@ -58,9 +61,11 @@ void Engine::runFrame()
     if (paused)
         return;
     guarded([this] { ports.inbox->deliver(); });
+    userInput->finishFrame();
     scene->update();
     routineRunner->run(RoutineRunner::Phase::afterUpdates);
     tweenAnimator->advance(time.delta);
+    layOutTree(root());
     if (sceneRenderer->drawsEveryFrame)
         guarded([this] { sceneRenderer->drawIfChanged(); });
     routineRunner->run(RoutineRunner::Phase::endOfFrame);
@@ -81,6 +86,7 @@ void Engine::advanceTime()
 
 void Engine::takeEvents()
 {
+    userInput->beginFrame();
     while (const auto event = ports.window->nextEvent())
         guarded([&] { handle(*event); });
 }
@@ -97,6 +103,7 @@ void Engine::handle(const InputEvent& event)
         paused = pause->isPaused;
         pauseChanged.emit(paused);
     }
+    userInput->handle(event);
     eventReceived.emit(event);
 }
 

@@ -8,6 +8,7 @@
 namespace Kesto {
 
 class Animator;
+class Input;
 class Node;
 class RoutineRunner;
 class Scene;
@@ -38,6 +39,7 @@ public:
     Resources resources;
 
     Node& root();
+    Input& input() { return *userInput; }
     RoutineRunner& routines() { return *routineRunner; }
     Animator& animator() { return *tweenAnimator; }
     SceneRenderer& renderer() { return *sceneRenderer; }
@@ -78,6 +80,7 @@ private:
     void takeEvents();
     void handle(const InputEvent&);
 
+    std::unique_ptr<Input> userInput;
     std::unique_ptr<RoutineRunner> routineRunner;
     std::unique_ptr<Animator> tweenAnimator;
     std::unique_ptr<Scene> scene;

@@ -101,6 +101,20 @@ public:
         return found;
     }
 
+    /// Calls `visit` with every live T on this node and below it, parents first. It may add nodes and components.
+    template<typename T, typename Visitor>
+    void forEachLive(Visitor&& visit) const
+    {
+        for (std::size_t i = 0; i < attached.size(); ++i) {
+            if (auto* found = attached[i]->isLive() ? dynamic_cast<T*>(attached[i].get()) : nullptr)
+                visit(*found);
+        }
+        for (std::size_t i = 0; i < childNodes.size(); ++i) {
+            if (childNodes[i]->active)
+                childNodes[i]->forEachLive<T>(visit);
+        }
+    }
+
     const std::vector<std::unique_ptr<Component>>& components() const { return attached; }
 
     bool hasRect() const { return rectTransform != nullptr; }

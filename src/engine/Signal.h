@@ -37,6 +37,15 @@ public:
         slots.clear();
     }
 
+    bool hasListeners() const
+    {
+        for (const auto& slot : slots) {
+            if (slot->callback)
+                return true;
+        }
+        return false;
+    }
+
     void emit(Arguments... arguments) const
     {
         const auto listening = slots;

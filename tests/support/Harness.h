@@ -52,6 +52,33 @@ public:
     Color pixel(Vec2 screenPoint);
     void saveScreenshot(const std::filesystem::path& png) { screenshot().savePng(png); }
 
+    /// The widget that `name` means: a node's name, after those of any of its ancestors if need be, as in
+    /// "Options/Close". Of several, one that a finger can reach comes first, then one that is visible. None throws.
+    Node& widget(std::string_view name);
+    /// Whether its middle is on the screen, and it is neither inactive, scaled to nothing nor in a transparent group.
+    bool isVisible(std::string_view name);
+    /// Whether a finger on its middle would reach it.
+    bool canTap(std::string_view name);
+    /// Its middle, in pixels. Throws, saying why, if a finger there would not reach it.
+    Vec2 locate(Node&);
+    Vec2 locate(std::string_view name) { return locate(widget(name)); }
+
+    // Each of these sends the window's own events, and plays the frames that take them.
+    void tap(std::string_view name) { tap(locate(name)); }
+    void tap(Node& node) { tap(locate(node)); }
+    void tap(Vec2 screenPoint);
+    void press(Vec2 screenPoint, int finger = 0);
+    void moveFinger(Vec2 screenPoint, int finger = 0);
+    void release(int finger = 0);
+    /// Lets go while it is moving, which flings a scroll view, unless it is told to rest first.
+    void drag(Vec2 from, Vec2 to, double seconds = 0.25, double restSeconds = 0);
+    void wheel(Vec2 screenPoint, float stepsAway);
+    void key(Key);
+    void holdKey(Key);
+    void releaseKey(Key);
+    /// Throws unless something has asked for the keyboard.
+    void type(const std::string& text);
+
     std::vector<std::string> takeExceptions() { return std::exchange(exceptions, {}); }
 
 private:
@@ -59,6 +86,7 @@ private:
     Screenshot capture(Rect screenPart);
 
     std::vector<std::string> exceptions;
+    std::map<int, Vec2> fingers;
 };
 
 } // namespace Kesto::Testing
