@@ -1,6 +1,7 @@
 #include "cache/AssetIdentifier.h"
 
 #include "engine/Files.h"
+#include "kernel/Platform.h"
 
 #include <charconv>
 #include <tuple>
@@ -17,13 +18,6 @@ bool isFile(const std::string& path)
 {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);
-}
-
-std::error_code deleteFile(const std::string& path)
-{
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    return error;
 }
 
 std::uint64_t parseLength(std::string_view text)
@@ -102,8 +96,8 @@ std::error_code AssetIdentifier::writeBytes(std::string_view bytes)
 
 std::error_code AssetIdentifier::deleteStorage()
 {
-    const auto partialError = deleteFile(temporaryPath());
-    const auto error = deleteFile(absolutePath);
+    const auto partialError = Platform::deleteFile(temporaryPath());
+    const auto error = Platform::deleteFile(absolutePath);
     return error ? error : partialError;
 }
 
@@ -115,8 +109,8 @@ bool AssetIdentifier::hasQuestionableSource() const
 std::error_code AssetIdentifier::setHasQuestionableSource(bool isQuestionable)
 {
     if (!isQuestionable)
-        return deleteFile(sideFile(markerExtension));
-    const auto deletionError = deleteFile(absolutePath);
+        return Platform::deleteFile(sideFile(markerExtension));
+    const auto deletionError = Platform::deleteFile(absolutePath);
     const auto error = Files::store(sideFile(markerExtension), {});
     return error ? error : deletionError;
 }

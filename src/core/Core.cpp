@@ -76,7 +76,7 @@ Core::Core(BootKey)
     : config(Configuration::load())
     , injector(std::make_unique<Injector>())
 {
-    context.throwExceptions = config.runtime.throwExceptions;
+    shareSettingsWithKernel();
     networkStatus.addObserver(*this, [this](NetworkStatus status) { sharedNetworkStatus = status; });
 }
 
@@ -108,9 +108,16 @@ void Core::registerLifecycleListener(ILifecycle& listener)
 
 void Core::update()
 {
-    // Deployment.json may have changed the setting since the boot.
-    context.throwExceptions = config.runtime.throwExceptions;
+    // Deployment.json may have changed the settings since the boot.
+    shareSettingsWithKernel();
     context.update();
+}
+
+void Core::shareSettingsWithKernel()
+{
+    const Configuration::Runtime& runtime = config.runtime;
+    context.throwExceptions = runtime.throwExceptions;
+    context.isIOSPlayer = runtime.os == Configuration::OS::iOS && runtime.target == Configuration::Target::player;
 }
 
 void Core::transitionToState(LifecycleState newState)

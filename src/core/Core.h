@@ -110,6 +110,7 @@ public:
     WorkUnit selfTest;
 
 private:
+    void shareSettingsWithKernel();
     void startRunning();
 
     LifecycleState lifecycleState = LifecycleState::created;

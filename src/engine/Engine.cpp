@@ -97,7 +97,7 @@ void Engine::handle(const InputEvent& event)
         quit();
     if (std::holds_alternative<ExposeEvent>(event))
         sceneRenderer->invalidate();
-    if (const auto* focus = std::get_if<FocusEvent>(&event))
+    if (const auto* focus = std::get_if<FocusEvent>(&event); focus && !focus->staysInView)
         focusChanged.emit(focus->hasFocus);
     if (const auto* pause = std::get_if<PauseEvent>(&event)) {
         paused = pause->isPaused;

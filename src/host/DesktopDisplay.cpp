@@ -159,7 +159,7 @@ void DesktopDisplay::handleWindowEvent(int kind)
         return setPaused(false);
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        return send(FocusEvent{kind == SDL_WINDOWEVENT_FOCUS_GAINED});
+        return send(FocusEvent{.hasFocus = kind == SDL_WINDOWEVENT_FOCUS_GAINED, .staysInView = true});
     }
 }
 

@@ -27,6 +27,7 @@ public:
     WorkQueue mainQueue;
     /// Whether a failing work unit raises on the main thread instead of being logged.
     std::atomic<bool> throwExceptions = false;
+    std::atomic<bool> isIOSPlayer = false;
 
 private:
     struct FrameListener {

@@ -63,6 +63,8 @@ struct MouseMoveEvent {
 
 struct FocusEvent {
     bool hasFocus = true;
+    /// Only the keyboard came or went, as between the windows of a desktop: the app itself is as present as before.
+    bool staysInView = false;
 };
 
 /// The app went to the background, or came back.
