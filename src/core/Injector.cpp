@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ports/Device.h"
+#include "kernel/EngineHelpers.h"
 
 namespace Kesto {
 
@@ -28,7 +29,7 @@ void Accelerometer::update()
 
 Injector::Injector()
     : accelerometer([] { return std::make_unique<Accelerometer>(); })
-    , routineHelper([] { return &engine().root().addChild("RoutineHelper").add<RoutineHelper>(); })
+    , routineHelper(EngineHelpers::lazyComponent<RoutineHelper>("RoutineHelper"))
 {
 }
 

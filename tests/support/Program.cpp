@@ -62,7 +62,7 @@ int Program::terminate()
     if (!process)
         return -1;
     ::kill(process, SIGTERM);
-    while (readMore()) { }
+    while (readMore()) {}
     return kill();
 }
 
