@@ -1,5 +1,6 @@
 #include "app/KestoRunLoop.h"
 
+#include "bus/FlowMessages.h"
 #include "cache/AssetPath.h"
 #include "engine/Engine.h"
 #include "kernel/VLogger.h"
@@ -47,6 +48,7 @@ Routine wakeUpRoutine()
     core().awake();
     while (core().networkStatus == NetworkStatus::undefined)
         co_await nextFrame();
+    post<Notify::StartExperience>();
 }
 
 } // namespace

@@ -21,7 +21,7 @@ class TextureManager;
 class UserRecords;
 
 namespace Analytics {
-class Manager;
+class IManager;
 }
 namespace MVC {
 class MasterController;
@@ -89,7 +89,7 @@ public:
 
     // The core is the one owner of these; the pointers are shared only so that their types may be unknown here.
     std::shared_ptr<NotificationManager> notificationManager;
-    std::shared_ptr<Analytics::Manager> analyticsManager;
+    std::shared_ptr<Analytics::IManager> analyticsManager;
     std::shared_ptr<Services::Manager> serviceManager;
     std::shared_ptr<TextureManager> textureManager;
     std::shared_ptr<LocationManager> locationManager;

@@ -4,6 +4,7 @@
 #include "host/Display.h"
 #include "host/LinuxDevice.h"
 #include "host/Options.h"
+#include "host/cloud/HttpCloud.h"
 #include "host/media/FfmpegMedia.h"
 #include "host/net/CurlHttpClient.h"
 #include "host/net/ProbingConnectivity.h"
@@ -34,6 +35,7 @@ struct LinuxHost::Parts final : Inbox {
     NetworkPolicy networkPolicy;
     LinuxDevice device;
     CurlHttpClient http{networkPolicy};
+    HttpCloud cloud{http, clock};
     ProbingConnectivity connectivity{http, device, clock};
     BackgroundPictureDecoder pictures;
     FfmpegMedia media{networkPolicy, clock};
@@ -54,6 +56,7 @@ Ports LinuxHost::ports() const
     ports.inbox = parts.get();
     ports.device = &parts->device;
     ports.http = &parts->http;
+    ports.cloud = &parts->cloud;
     ports.connectivity = &parts->connectivity;
     ports.pictures = &parts->pictures;
     ports.media = &parts->media;

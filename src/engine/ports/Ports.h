@@ -3,6 +3,7 @@
 namespace Kesto {
 
 class Clock;
+class Cloud;
 class Connectivity;
 class Device;
 class Fonts;
@@ -21,6 +22,7 @@ struct Ports {
     Inbox* inbox = nullptr;
     Device* device = nullptr;
     HttpClient* http = nullptr;
+    Cloud* cloud = nullptr;
     Connectivity* connectivity = nullptr;
     PictureDecoder* pictures = nullptr;
     Media* media = nullptr;
