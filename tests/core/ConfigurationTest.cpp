@@ -1,7 +1,9 @@
 #include "core/Configuration.h"
 
 #include "engine/Files.h"
+#include "host/net/NetworkPolicy.h"
 #include "kernel/Format.h"
+#include "server/SampleServer.h"
 #include "support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,21 @@ TEST_F(ConfigurationTest, TheBootGoesOnWithoutAUsableDeployment)
         EXPECT_EQ(log.count(format("Error loading {0}/Deployment.json: ", device.facts.assetsFolder)), ++errors);
         shutDown();
     }
+}
+
+TEST_F(ConfigurationTest, TheDeploymentIsFetchedWhenTheAssetsLieBehindAUrl)
+{
+    Sample::Server server;
+    host.networkPolicy().trustedCertificate = server.certificateFile();
+    server.route("/assets/Deployment.json", Sample::Reply{.body = R"({"deployment": {"stopId": 9}})"});
+
+    device.facts.assetsFolder = server.url("/assets");
+    EXPECT_EQ(boot({.deployment = std::nullopt}).config.deployment.stopId, 9);
+    shutDown();
+
+    device.facts.assetsFolder = server.url("/nowhere");
+    EXPECT_EQ(boot({.deployment = std::nullopt}).config.deployment.stopId, 0);
+    EXPECT_TRUE(log.contains("/nowhere/Deployment.json: status 404"));
 }
 
 TEST_F(ConfigurationTest, MemoryDecidesQualityAndOfflineMode)
