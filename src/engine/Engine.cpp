@@ -6,6 +6,7 @@
 #include "engine/events/Input.h"
 #include "engine/ports/Clock.h"
 #include "engine/ports/Inbox.h"
+#include "engine/ports/Media.h"
 #include "engine/ports/Window.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/tween/Animation.h"
@@ -101,6 +102,7 @@ void Engine::handle(const InputEvent& event)
         focusChanged.emit(focus->hasFocus);
     if (const auto* pause = std::get_if<PauseEvent>(&event)) {
         paused = pause->isPaused;
+        ports.media->setSuspended(paused);
         pauseChanged.emit(paused);
     }
     userInput->handle(event);

@@ -213,6 +213,21 @@ TEST_F(VideoThreaded, ListenersChooseTheStartAndTheOutputAndMayStopOrDestroyTheP
     EXPECT_TRUE(harness.playUntil([&] { return !handle; }));
 }
 
+TEST_F(VideoThreaded, ColoursComeOutTrueInEveryRangeAndMatrix)
+{
+    player.output = VideoPlayer::Output::material;
+    player.targetRenderer = MeshRenderer::addPanorama(harness.root().addChild("Sphere"));
+    for (const std::string matrix : {"bt709", "smpte170m"}) {
+        for (const std::string range : {"tv", "pc"}) {
+            start(onDisk(video("-f lavfi -i color=0xE0401C:64x32:d=0.2,format=rgb24 -vf scale=out_range=" + range
+                + ":out_color_matrix=" + matrix + " -pix_fmt yuv420p -color_range " + range + " -colorspace "
+                + matrix)));
+            ASSERT_TRUE(playsToItsEnd());
+            EXPECT_TRUE(looksLike(harness.pixel({640, 360}), Color::hex(0xE0401C), 0.015f)) << matrix << ' ' << range;
+        }
+    }
+}
+
 TEST_F(VideoThreaded, PlaysMediaOfEveryShape)
 {
     const std::string picture = "-f lavfi -i testsrc2=66x34:d=1 ";

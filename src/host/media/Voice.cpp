@@ -135,7 +135,8 @@ void Voice::decodePicture(MediaDecoder& decoder, Lock& lock)
         return;
     }
     const double duration = opened->frameRate > 0 ? 1.0 / opened->frameRate : 0;
-    pictureProgress.until = toSamples(picture->time + duration);
+    // The furthest, or a damaged time stamp would leave a picture waiting beyond the end.
+    pictureProgress.until = std::max(pictureProgress.until, toSamples(picture->time + duration));
     if (pictures.size() >= mostPictures)
         pictures.pop_front();
     pictures.push_back(std::move(*picture));
