@@ -4,6 +4,11 @@
 #include "app/TestHarness.h"
 #include "bus/NotificationManager.h"
 #include "core/Core.h"
+#include "services/ContentService.h"
+#include "services/Manager.h"
+#include "services/StorageService.h"
+#include "services/TestService.h"
+#include "services/TextureManager.h"
 
 namespace Kesto {
 
@@ -13,15 +18,27 @@ void buildMembers(Core& core)
 {
     core.notificationManager = std::make_shared<NotificationManager>();
     core.analyticsManager = std::make_shared<Analytics::Manager>();
+    core.serviceManager = std::make_shared<Services::Manager>();
+    core.textureManager = std::make_shared<TextureManager>();
     core.selfTest = {core, TestHarness::runTests};
 }
 
 /// In this order: services, textures, notifications, global state, analytics, location.
 void registerLifecycleListeners(Core& core)
 {
+    core.registerLifecycleListener(*core.serviceManager);
+    core.registerLifecycleListener(*core.textureManager);
     core.registerLifecycleListener(*core.notificationManager);
     core.registerLifecycleListener(core.globalState);
     core.registerLifecycleListener(*core.analyticsManager);
+}
+
+void addServices(Services::Manager& manager)
+{
+    manager.addService(std::make_unique<Services::TestService>(manager));
+    manager.addService(std::make_unique<Services::NetworkService>(manager));
+    manager.addService(std::make_unique<Services::StorageService>(manager));
+    manager.addService(std::make_unique<Services::ContentService>(manager));
 }
 
 } // namespace
@@ -31,6 +48,7 @@ void wireCore(Core& core)
     buildMembers(core);
     registerLifecycleListeners(core);
     core.addFrameUpdateListener(*core.notificationManager);
+    addServices(*core.serviceManager);
 }
 
 } // namespace Kesto

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "services/StorageService.h"
+#include "services/TestService.h"
 
 namespace Kesto {
 
@@ -8,6 +10,11 @@ namespace Kesto {
 class TestHarness {
 public:
     static void runTests();
+
+    /// Completions that log a test request's result.
+    static void logRawData(const Services::StorageService::RawDataRequest&);
+    static void logTestOnce(const Services::TestService::TestOnceRequest&);
+    static void logWavefront(const Services::TestService::WavefrontTestRequest&);
 };
 
 /// Drives a core that was booted without a run loop, with the self-test turned on.

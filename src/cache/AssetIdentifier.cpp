@@ -54,9 +54,9 @@ std::optional<std::string> AssetIdentifier::assetUrl() const
     return httpCommand ? std::optional(url()) : std::nullopt;
 }
 
-std::string AssetIdentifier::temporaryPath() const
+std::string AssetIdentifier::temporaryPathFor(const std::string& file)
 {
-    return sideFile(temporaryExtension);
+    return std::filesystem::path(file).replace_extension(temporaryExtension);
 }
 
 std::uint64_t AssetIdentifier::contentLength() const
@@ -134,10 +134,7 @@ std::string AssetIdentifier::toString() const
 
 std::string AssetIdentifier::sideFile(std::string_view extension) const
 {
-    const auto dot = filename.rfind('.');
-    const auto extensionLength = dot == std::string::npos ? 0 : filename.size() - dot;
-    return format(
-        "{0}.{1}", std::string_view(absolutePath).substr(0, absolutePath.size() - extensionLength), extension);
+    return std::filesystem::path(absolutePath).replace_extension(extension);
 }
 
 } // namespace Kesto

@@ -32,7 +32,8 @@ public:
     /// Where a loader should read from: the file once it is there or is known to be bad, else the network.
     std::optional<std::string> assetUrl() const;
     /// Where a download gathers until it is whole.
-    std::string temporaryPath() const;
+    std::string temporaryPath() const { return temporaryPathFor(absolutePath); }
+    static std::string temporaryPathFor(const std::string& file);
 
     /// 0 while unknown.
     std::uint64_t contentLength() const;

@@ -10,7 +10,6 @@ namespace Kesto {
 
 class Component;
 class DeviceRegistry;
-class EngineImageDecoder;
 class ICommunicator;
 class IExperience;
 class Injector;
@@ -101,7 +100,6 @@ public:
     MVC::MasterController* masterController = nullptr;
     /// Set by the input view while it is materialized.
     DeviceRegistry* deviceRegistry = nullptr;
-    Handle<EngineImageDecoder> engineImageDecoder;
     /// For routines that no view of their own could run.
     Handle<Component> utilityBehaviour;
 

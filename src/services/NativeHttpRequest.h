@@ -1,0 +1,34 @@
+#pragma once
+
+#include "services/NetworkService.h"
+#include "services/ProgressTracker.h"
+
+namespace Kesto::Services {
+
+/// One exchange on the device's HTTP client; destroying it aborts the transfer. Main thread.
+class NativeHttpRequest : public Owner {
+public:
+    explicit NativeHttpRequest(std::shared_ptr<NetworkService::HttpRequest>);
+    NativeHttpRequest(const NativeHttpRequest&) = delete;
+    ~NativeHttpRequest();
+
+    /// `onEnd` may destroy this object.
+    void start(Completion onEnd);
+    bool isFinished() const { return response.has_value(); }
+    void updateProgress();
+
+    /// Each writes the outcome into the request.
+    void processResponse();
+    void cancel();
+
+    const std::shared_ptr<NetworkService::HttpRequest> httpRequest;
+
+private:
+    HttpClient::Request buildEngineRequest() const;
+
+    std::shared_ptr<HttpClient::Exchange> engineRequest;
+    std::optional<HttpClient::Response> response;
+    std::shared_ptr<ProgressTracker> progress;
+};
+
+} // namespace Kesto::Services

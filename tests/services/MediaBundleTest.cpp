@@ -1,0 +1,325 @@
+#include "services/MediaBundle.h"
+#include "ServicesTest.h"
+#include "content/Institution.h"
+#include "content/SearchContent.h"
+#include "engine/Files.h"
+#include "services/ContentService.h"
+#include "services/StorageService.h"
+
+namespace Kesto::Testing {
+namespace {
+
+using namespace Services;
+using Sample::Failure;
+using Status = MediaBundle::Status;
+
+constexpr int tourFiles = 5;
+constexpr std::uint64_t tourBytes = 1000 + 2000 + 3000 + 4000 + 40'000;
+
+/// A tour of one stop. Its panorama's two files are preferred; the cover, the narration and the film follow.
+class MediaBundleThreaded : public ServicesTest {
+protected:
+    MediaBundleThreaded()
+    {
+        for (const auto& [path, body] : media)
+            server.route(path, Sample::Reply{.body = body});
+        const std::string payload = format(R"({{"data": {{"institutions": {{"inst_id": 42, "locations": [{{
+            "loc_id": 7, "privacy": "public", "cover_photo": {{"full": "{0}/cover.jpg"}},
+            "stops": [{{"stopid": 1, "main_media_id": 40, "main_media_type": "panorama",
+                "descriptions": [{{"language": "English", "audio_url": "{0}/talk.mp3"}}]}}],
+            "panoramas": [{{"id": 40, "stopid": 1, "largeurl": "{0}/large.jpg", "smallurl": "{0}/small.jpg"}}],
+            "videos": [{{"id": 12, "playback_type": "flat", "url": "{0}/film.mp4"}}] }}] }} }} }})",
+            server.url("/tour"));
+        server.route(Sample::Paths::graphQL, Sample::Reply{.body = payload});
+    }
+
+    ~MediaBundleThreaded() override { bundle.reset(); }
+
+    /// As at a launch: a new tree, and a new bundle whose figures are watched.
+    bool openTour()
+    {
+        bundle.reset();
+        institution = complete(ContentService::GetInstitutionRequest::make(42))->institution;
+        if (!institution)
+            return false;
+        bundle = std::make_shared<MediaBundle>(institution, 7, 1);
+        for (auto* progress : {&bundle->bytesProgress, &bundle->itemProgress}) {
+            progress->initObserver(*this, [](float value) {
+                EXPECT_TRUE(core().mainQueue.isCurrentThread());
+                EXPECT_TRUE(value >= 0 && value <= 1) << value;
+            });
+        }
+        return true;
+    }
+
+    void waitUntilIdle()
+    {
+        ASSERT_TRUE(waitUntil([&] {
+            const AppState state = core().globalState.appState;
+            return state == AppState::undefined
+                || (state == AppState::sizingMedia && bundle->status.value() == Status::complete);
+        }));
+    }
+
+    void downloadTour()
+    {
+        if (!openTour())
+            return;
+        bundle->prepareAssets();
+        waitUntilIdle();
+    }
+
+    /// Starts the download and lets it run until half of the film has come.
+    void stallInTheFilm()
+    {
+        server.fail({Failure::stallMidway, "film", "GET"});
+        ASSERT_TRUE(openTour());
+        bundle->prepareAssets();
+        ASSERT_TRUE(waitUntil([&] { return bundle->processedBytes.value() > tourBytes - 40'000; }));
+    }
+
+    const std::vector<MediaBundle::Asset>& assets() const { return institution->orderedLocations[0]->assetIdentifiers; }
+
+    void expectOnlyWholeFiles()
+    {
+        for (const std::string& file : cachedFiles("Inst"))
+            EXPECT_FALSE(file.ends_with(".qdlftmp") || file.ends_with(".new") || file.ends_with(".bad")) << file;
+        if (!bundle)
+            return;
+        int filesOnDisk = 0;
+        for (const auto& asset : assets()) {
+            if (const auto bytes = asset->readBytes()) {
+                const std::string& body = media.at(asset->url().substr(server.url().size()));
+                EXPECT_TRUE(bytes == body) << asset->filename;
+                EXPECT_EQ(asset->contentLength(), body.size());
+                ++filesOnDisk;
+            }
+        }
+        EXPECT_EQ(bundle->totalItems.value(), tourFiles);
+        EXPECT_EQ(bundle->processedItems.value(), filesOnDisk);
+        EXPECT_EQ(bundle->status.value() == Status::complete, filesOnDisk == tourFiles);
+        EXPECT_TRUE(bundle->preferredAssetsLoaded);
+    }
+
+    /// After a run with a failure: nothing wrong is on offer, and a second run completes the set. Clears the cache.
+    void expectRecovery()
+    {
+        expectOnlyWholeFiles();
+        downloadTour();
+        expectOnlyWholeFiles();
+        EXPECT_EQ(bundle->processedBytes.value(), tourBytes);
+        EXPECT_EQ(log.count("Routing request"), log.count("Finishing request") + log.count("finished with error"));
+        remove_all(storageRoot() / "Inst");
+    }
+
+    const std::map<std::string, std::string> media{{"/tour/small.jpg", std::string(2000, 's')},
+        {"/tour/large.jpg", std::string(4000, 'l')}, {"/tour/cover.jpg", std::string(3000, 'c')},
+        {"/tour/talk.mp3", std::string(1000, 't')}, {"/tour/film.mp4", std::string(40'000, 'f')}};
+    std::shared_ptr<QKContent::Institution> institution;
+    std::shared_ptr<MediaBundle> bundle;
+};
+
+TEST_F(MediaBundleThreaded, SizesThenDownloadsInOrderIntoTheCachesLayout)
+{
+    ASSERT_TRUE(openTour());
+    int itemsAtTheStart = 0;
+    bundle->preferredAssetsLoaded.addObserver(*this, [&] { itemsAtTheStart = bundle->processedItems; });
+    server.fail({Failure::stall, "/tour/", "GET"});
+    bundle->prepareAssets();
+    EXPECT_EQ(core().globalState.appState.value(), AppState::sizingMedia);
+
+    waitForRequests("/tour/", tourFiles + 2);
+    EXPECT_EQ(bundle->toString(), "<DownloadProgressMonitor /5 items (0%), /50,000 bytes (0%)>");
+    bundle->prepareAssets();
+    server.heal();
+    waitUntilIdle();
+
+    Lines fetched;
+    for (const auto& request : server.requests("/tour/"))
+        fetched.push_back(request.method + " " + request.path);
+    ASSERT_EQ(fetched.size(), 2u * tourFiles);
+    EXPECT_EQ(Lines(fetched.end() - 3, fetched.end()),
+        (Lines{"GET /tour/cover.jpg", "GET /tour/talk.mp3", "GET /tour/film.mp4"}));
+    EXPECT_EQ(itemsAtTheStart, 2);
+    expectOnlyWholeFiles();
+    EXPECT_EQ(bundle->bytesProgress.value(), 1);
+    EXPECT_EQ(cachedFiles("Inst/i42"),
+        (Lines{"JSON/Institution.json", "Loc/i7/Audio/Audio-Panorama-11-Undefined.mp3",
+            "Loc/i7/Audio/Audio-Panorama-11-Undefined.size", "Loc/i7/Image/Panorama-40-High.jpg",
+            "Loc/i7/Image/Panorama-40-High.size", "Loc/i7/Image/Panorama-40-Low.jpg",
+            "Loc/i7/Image/Panorama-40-Low.size", "Loc/i7/Image/Photo-7-High.jpg", "Loc/i7/Image/Photo-7-High.size",
+            "Loc/i7/Video/Video-12-Undefined.mp4", "Loc/i7/Video/Video-12-Undefined.size"}));
+
+    server.forgetRequests();
+    downloadTour();
+    EXPECT_EQ(bundle->status.value(), Status::complete);
+    EXPECT_TRUE(server.requests("/tour/").empty());
+}
+
+TEST_F(MediaBundleThreaded, WithoutTheOfflineWishNothingIsFetched)
+{
+    core().config.content.setUserWantsOfflineMode(false);
+    downloadTour();
+    EXPECT_EQ(bundle->status.value(), Status::onlineOnly);
+    EXPECT_TRUE(bundle->preferredAssetsLoaded);
+    EXPECT_TRUE(server.requests("/tour/").empty());
+}
+
+TEST_F(MediaBundleThreaded, SurvivesTheFailureOfEachRequest)
+{
+    VLogger::overrideCategory(LogCategory::services, LogLevel::trace);
+    for (const auto failure : {Failure::refused, Failure::status, Failure::cutShort}) {
+        for (int nth = 1; nth <= 1 + 2 * tourFiles; ++nth) {
+            SCOPED_TRACE(format("failure {0} of request {1}", static_cast<int>(failure), nth));
+            server.fail({.failure = failure, .nth = nth});
+            downloadTour();
+            server.heal();
+            expectRecovery();
+        }
+    }
+}
+
+TEST_F(MediaBundleThreaded, SurvivesTheFailureOfEachWrite)
+{
+    VLogger::overrideCategory(LogCategory::services, LogLevel::trace);
+    int nth = 0;
+    for (bool hasFailed = true; hasFailed;) {
+        SCOPED_TRACE(++nth);
+        int writes = 0;
+        {
+            const Files::WriteGate gate([&](const std::filesystem::path& file) {
+                const bool fails = file.string().find("/Inst/") != std::string::npos && ++writes == nth;
+                return fails ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+            });
+            downloadTour();
+        }
+        hasFailed = writes >= nth;
+        expectRecovery();
+    }
+    EXPECT_GT(nth, 4 * tourFiles);
+}
+
+TEST_F(MediaBundleThreaded, OnlyAGoneAssetIsPrunedAndAFileOfUnknownLengthStillCounts)
+{
+    server.fail({.path = "talk", .status = 404});
+    server.fail({.path = "film", .method = "HEAD", .status = 500});
+    server.fail({Failure::noContentLength});
+    downloadTour();
+    EXPECT_EQ(bundle->status.value(), Status::complete);
+    EXPECT_EQ(bundle->toString(), "<DownloadProgressMonitor 4/4 items (100%), 49,000/49,000 bytes (100%)>");
+}
+
+TEST_F(MediaBundleThreaded, AFileThatTheTourFetchedCountsAndRemovalTakesOnlyWhatWasThere)
+{
+    server.fail({.path = "film", .method = "GET"});
+    downloadTour();
+    EXPECT_EQ(bundle->status.value(), Status::inProgress);
+
+    bundle->removeDownloads(false);
+    EXPECT_EQ(bundle->status.value(), Status::onlineOnly);
+    EXPECT_EQ(bundle->toString(), "<DownloadProgressMonitor 3/5 items (60%), 9,000/50,000 bytes (18%)>");
+
+    bundle->prepareAssets();
+    waitUntilIdle();
+    server.heal();
+    complete(StorageService::DownloadAssetRequest::make(bundle->assetsToDownload().at(0)));
+    EXPECT_EQ(bundle->status.value(), Status::complete);
+
+    bundle->removeDownloads(true);
+    EXPECT_EQ(bundle->processedBytes.value(), 0u);
+    for (const auto& asset : assets())
+        EXPECT_FALSE(asset->exists());
+}
+
+TEST_F(MediaBundleThreaded, RemovalWaitsForTheFileUnderWay)
+{
+    stallInTheFilm();
+    bundle->removeDownloads(false);
+    EXPECT_EQ(bundle->status.value(), Status::cleaning);
+    server.heal();
+    ASSERT_TRUE(waitUntil([&] { return bundle->status.value() != Status::cleaning; }));
+    EXPECT_EQ(bundle->status.value(), Status::onlineOnly);
+    for (const auto& asset : assets())
+        EXPECT_EQ(asset->exists(), asset->type == AssetType::image);
+}
+
+TEST_F(MediaBundleThreaded, ACancelledRequestStandsInNobodysWay)
+{
+    const auto downloadCovers = [&] {
+        remove_all(storageRoot() / "Bundle");
+        MediaBundle covers(*complete(ContentService::VerticalInstitutionsRequest::make("college"))->searchContent);
+        covers.prepareAssets();
+        ASSERT_TRUE(waitUntil([&] { return covers.status.value() == Status::complete; }));
+        EXPECT_GT(covers.processedItems.value(), 1);
+        EXPECT_FALSE(log.contains("Invalid simultaneous"));
+    };
+
+    server.fail({Failure::stall, "film", "HEAD"});
+    ASSERT_TRUE(openTour());
+    bundle->prepareAssets();
+    waitForRequests("film");
+    bundle->cancelDownloads();
+    downloadCovers();
+    server.heal();
+    EXPECT_EQ(bundle->status.value(), Status::undefined);
+
+    stallInTheFilm();
+    bundle->cancelDownloads();
+    downloadCovers();
+    server.heal();
+    EXPECT_TRUE(waitUntil([&] { return log.contains("Cancel downloads completed."); }));
+}
+
+TEST_F(MediaBundleThreaded, ASecondLiveRequestIsTurnedDownWithoutHoldingUpTheStart)
+{
+    stallInTheFilm();
+    MediaBundle covers(*complete(ContentService::VerticalInstitutionsRequest::make("college"))->searchContent);
+    covers.prepareAssets();
+    ASSERT_TRUE(waitUntil([&] { return covers.preferredAssetsLoaded && log.contains("simultaneous download"); }));
+    server.heal();
+    EXPECT_TRUE(waitUntil([&] { return bundle->status.value() == Status::complete; }));
+}
+
+TEST_F(MediaBundleThreaded, ACoreThatEndsInMidDownloadLeavesNoPartialFileAndTheNextGoesOn)
+{
+    stallInTheFilm();
+    const auto partialFile = storageRoot() / "Inst/i42/Loc/i7/Video/Video-12-Undefined.qdlftmp";
+    ASSERT_TRUE(waitUntil([&] { return exists(partialFile); }));
+    const std::weak_ptr watched = bundle;
+    core().mediaBundle = std::move(bundle);
+    shutDown();
+    EXPECT_TRUE(watched.expired());
+    ASSERT_TRUE(waitUntil([&] { return !exists(partialFile); }));
+
+    server.heal();
+    server.forgetRequests();
+    connect();
+    downloadTour();
+    expectOnlyWholeFiles();
+    EXPECT_EQ(bundle->status.value(), Status::complete);
+    EXPECT_EQ(server.requests("/tour/").size(), 1u);
+}
+
+using SampleTourDownload = ServicesTest;
+
+TEST_F(SampleTourDownload, BringsTheBestAndTheLowestFileOfEveryItem)
+{
+    const auto institution = complete(ContentService::GetInstitutionRequest::make(42))->institution;
+    MediaBundle bundle(institution, 0, 0);
+    server.fail({Failure::stall, "", "HEAD"});
+    bundle.prepareAssets();
+    ASSERT_GT(bundle.totalItems.value(), ContentService::headRequestMaxCount);
+    waitForRequests("/media/", ContentService::headRequestMaxCount);
+    complete(NetworkService::HttpRequest::make(get(Sample::Paths::probe)));
+    EXPECT_EQ(std::ssize(server.requests("/media/")), ContentService::headRequestMaxCount);
+
+    server.heal();
+    ASSERT_TRUE(waitUntil([&] { return bundle.status.value() == Status::complete; }));
+    for (const auto* location : institution->orderedLocations) {
+        for (const auto& item : location->mediaItems)
+            EXPECT_TRUE(bestAssetOf(item.get())->hasStorage() && lowestAssetOf(item.get())->hasStorage());
+    }
+}
+
+} // namespace
+} // namespace Kesto::Testing

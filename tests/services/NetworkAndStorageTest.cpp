@@ -1,0 +1,165 @@
+#include "ServicesTest.h"
+#include "engine/Files.h"
+#include "host/net/NetworkPolicy.h"
+#include "services/StorageService.h"
+
+namespace Kesto::Testing {
+namespace {
+
+using namespace Services;
+using Sample::Failure;
+using HttpRequest = NetworkService::HttpRequest;
+using RawDataRequest = StorageService::RawDataRequest;
+using Mode = StorageService::DataCacheMode;
+using NetworkThreaded = ServicesTest;
+using StorageThreaded = ServicesTest;
+
+TEST_F(NetworkThreaded, CarriesTheCommandAndBringsTheReply)
+{
+    server.route("/echo", [](const Sample::Request& request) {
+        return Sample::Reply{.body = "got " + request.body, .headers = {{"Set-Cookie", "a=b"}}};
+    });
+    HttpCommand command(HttpCommand::Verb::post, server.url("/echo"), "text/x-note", "hello");
+    command.setParameter("q", "a b");
+    command.addHeader("Cookie", "c=d");
+
+    const auto post = complete(HttpRequest::make(command));
+    EXPECT_FALSE(post->error);
+    EXPECT_EQ(post->responseBodyAsString(), "got hello");
+    EXPECT_EQ(post->responseHeader("set-cookie"), "a=b");
+    const Sample::Request seen = server.requests("/echo").at(0);
+    EXPECT_EQ(seen.target, "/echo?q=a+b");
+    EXPECT_EQ(seen.header("content-type"), "text/x-note");
+    EXPECT_EQ(seen.header("cookie"), "c=d");
+
+    const auto head = complete(HttpRequest::make(command.headCommand()));
+    EXPECT_EQ(head->contentLength, 4u);
+    EXPECT_FALSE(head->responseBody);
+}
+
+TEST_F(NetworkThreaded, OnlyAWholeGoodBodyReplacesTheFile)
+{
+    const auto asset = assetAt("/file", "a.jpg");
+    ASSERT_FALSE(asset->writeBytes("old"));
+    const auto download = [&] { return complete(HttpRequest::make(get("/file"), asset->absolutePath)); };
+    server.route("/file", Sample::Reply{.body = std::string(100'000, 'n')});
+
+    for (const auto failure : {Failure::refused, Failure::status, Failure::cutShort, Failure::stallMidway}) {
+        host.networkPolicy().stallLimit = std::chrono::milliseconds(failure == Failure::stallMidway ? 300 : 30'000);
+        server.fail({failure, "/file"});
+        EXPECT_TRUE(errorOf(download()).starts_with("Error processing network request: "));
+        EXPECT_EQ(asset->readBytes(), "old");
+        EXPECT_EQ(cachedFiles("Inst"), Lines{"i1/Image/a.jpg"});
+        server.heal();
+    }
+
+    host.networkPolicy().stallLimit = std::chrono::seconds(30);
+    EXPECT_FALSE(download()->responseBody);
+    EXPECT_EQ(asset->readBytes()->size(), 100'000u);
+
+    server.route("/file", Sample::Reply{});
+    EXPECT_FALSE(download()->error);
+    EXPECT_EQ(asset->readBytes()->size(), 100'000u);
+}
+
+TEST_F(NetworkThreaded, CancellingEndsWhatIsInFlightOrElseTheNextExchange)
+{
+    server.fail({Failure::stall, "/slow"});
+    const auto slow = HttpRequest::make(get("/slow"));
+    slow->send();
+    waitForRequests("/slow");
+    complete(NetworkService::CancelDownloadsRequest::make());
+    ASSERT_TRUE(waitUntil([&] { return slow->isFinished(); }));
+    EXPECT_EQ(errorOf(slow), "Request cancelled.");
+
+    complete(NetworkService::CancelDownloadsRequest::make());
+    EXPECT_EQ(errorOf(complete(HttpRequest::make(get("/generate_204")))), "Request cancelled.");
+    EXPECT_EQ(complete(HttpRequest::make(get("/generate_204")))->responseCode, 204);
+}
+
+TEST_F(StorageThreaded, TheCacheModeAndTheNetworkDecideWhereTheBytesComeFrom)
+{
+    using enum Reachability;
+    const std::string notOnline = "Attempt to update data while network not online";
+    const struct {
+        Mode mode;
+        Reachability network;
+        bool isCached;
+        std::string data;
+        std::string error{};
+    } cases[] = {
+        {Mode::cacheOnly, localAreaNetwork, true, "old"},
+        {Mode::cacheOnly, localAreaNetwork, false, "new"},
+        {Mode::cacheAndUpdate, localAreaNetwork, true, "new"},
+        {Mode::cacheAndUpdate, carrierDataNetwork, true, "old"},
+        {Mode::cacheAndUpdate, carrierDataNetwork, false, "new"},
+        {Mode::cacheAndUpdate, notReachable, true, "old"},
+        {Mode::cacheAndUpdate, notReachable, false, "", notOnline},
+        {Mode::updateOnly, carrierDataNetwork, true, "new"},
+        {Mode::updateOnly, notReachable, true, "", notOnline},
+    };
+    server.route("/file", Sample::Reply{.body = "new"});
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        const auto asset = assetAt("/file", "a.jpg");
+        ASSERT_FALSE(each.isCached ? asset->writeBytes("old") : asset->deleteStorage());
+        setNetwork(each.network);
+        const auto request = complete(RawDataRequest::make(asset, each.mode));
+        EXPECT_EQ(request->dataAsString(), each.data);
+        EXPECT_EQ(errorOf(request), each.error);
+    }
+}
+
+TEST_F(StorageThreaded, AFailedRefreshKeepsTheCachedCopyUnlessTheAssetIsGone)
+{
+    const auto asset = assetAt("/file", "a.jpg");
+    const auto refresh = [&](Sample::Fault fault) {
+        server.heal();
+        server.fail(fault);
+        return complete(RawDataRequest::make(asset, Mode::cacheAndUpdate));
+    };
+    server.route("/file", Sample::Reply{.body = "the new bytes"});
+    ASSERT_FALSE(asset->writeBytes("old"));
+
+    const auto failed = refresh({.status = 500});
+    EXPECT_EQ(failed->dataAsString(), "old");
+    EXPECT_EQ(errorOf(failed), "Bad response code (500) for url: " + asset->url());
+    EXPECT_EQ(errorOf(refresh({Failure::refused})), "Bad response code (0) for url: " + asset->url());
+    EXPECT_TRUE(refresh({Failure::cutShort})->error);
+
+    EXPECT_FALSE(refresh({.status = 410})->bytes);
+    EXPECT_EQ(cachedFiles("Inst"), Lines{"i1/Image/a.bad"});
+
+    // In memory too, neither an error page nor half a body passes for the asset.
+    core().config.content.setUserWantsOfflineMode(false);
+    EXPECT_FALSE(refresh({.status = 500})->bytes);
+    EXPECT_FALSE(refresh({Failure::cutShort})->bytes);
+}
+
+TEST_F(StorageThreaded, OneIdentifierSharesADownloadAndOneFileTakesTurns)
+{
+    server.route("/file", Sample::Reply{.body = std::string(100'000, 'n')});
+    server.route("/other", Sample::Reply{.body = "other"});
+    server.fail({Failure::stallMidway, "/file"});
+    const auto asset = assetAt("/file", "a.jpg");
+    std::vector<int> finished;
+    for (int number = 0; const auto& each : {asset, asset, assetAt("/file", "a.jpg")}) {
+        RawDataRequest::make(each, Mode::updateOnly)->send(*this, [&finished, number](RawDataRequest& request) {
+            EXPECT_FALSE(request.error);
+            EXPECT_EQ(request.dataAsString().size(), 100'000u);
+            finished.push_back(number);
+        });
+        ++number;
+    }
+    waitForRequests("/file");
+    complete(RawDataRequest::make(assetAt("/other", "b.jpg"), Mode::updateOnly));
+    EXPECT_EQ(server.requests("/file").size(), 1u);
+
+    server.heal();
+    ASSERT_TRUE(waitUntil([&] { return finished.size() == 3; }));
+    EXPECT_EQ(finished, (std::vector{0, 1, 2}));
+    EXPECT_EQ(server.requests("/file").size(), 2u);
+}
+
+} // namespace
+} // namespace Kesto::Testing
