@@ -60,7 +60,9 @@ public:
 /// A view that is kept from one opening to the next, and starts hidden.
 class IReusableView {
 public:
-    /// Shows or hides the view, as a rule animated.
+    /// Shows or hides the view, as a rule animated; a hidden view's node is inactive. It must always come to
+    /// `onComplete`, even if an ancestor is deactivated meanwhile, which stops `startRoutine`'s routines but no tween.
+    /// A registry asks only for a change, and for one at a time.
     virtual void setVisibility(bool visible, Completion onComplete) = 0;
 
 protected:

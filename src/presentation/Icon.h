@@ -1,0 +1,50 @@
+#pragma once
+
+namespace Kesto {
+
+/// The pictograms of the icon font, by code point.
+enum class Icon : char32_t {
+    accessibility = 0xE92C,
+    arrowBack = 0xE5C4,
+    arrowForward = 0xE5C8,
+    check = 0xE5CA,
+    chevronDown = 0xE5CF,
+    chevronLeft = 0xE5CB,
+    chevronRight = 0xE5CC,
+    chevronUp = 0xE5CE,
+    close = 0xE5CD,
+    cloudDone = 0xE2BF,
+    download = 0xF090,
+    exit = 0xE879,
+    explore = 0xE87A,
+    fullscreen = 0xE5D0,
+    headphones = 0xF01F,
+    info = 0xE88F,
+    landscape = 0xE3F7,
+    language = 0xE894,
+    lock = 0xE897,
+    map = 0xE55B,
+    more = 0xE5D4,
+    offline = 0xE648,
+    openOutside = 0xE89E,
+    panorama = 0xE577,
+    pause = 0xE034,
+    photo = 0xE410,
+    place = 0xE55F,
+    play = 0xE037,
+    replay = 0xE042,
+    scenes = 0xE8EB,
+    school = 0xE80C,
+    search = 0xE8B6,
+    share = 0xE80D,
+    skipNext = 0xE044,
+    skipPrevious = 0xE045,
+    text = 0xE26C,
+    touch = 0xE913,
+    video = 0xE04B,
+    volumeOff = 0xE04F,
+    volumeOn = 0xE050,
+    vr = 0xF082,
+};
+
+} // namespace Kesto
