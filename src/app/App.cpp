@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/KestoRunLoop.h"
+#include "app/Templates.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 
@@ -9,6 +10,7 @@ namespace Kesto {
 Node& startApp(Core::Wiring wiring)
 {
     Resources& resources = engine().resources;
+    registerTemplates(resources);
     resources.addTemplate(std::string(appRootTemplate), [wiring](Node& root) { root.add<KestoRunLoop>(wiring); });
     return resources.instantiate(appRootTemplate, engine().root());
 }

@@ -5,6 +5,7 @@
 #include "host/LinuxDevice.h"
 #include "host/Options.h"
 #include "host/cloud/HttpCloud.h"
+#include "host/dialogs/DrawnDialogs.h"
 #include "host/media/FfmpegMedia.h"
 #include "host/net/CurlHttpClient.h"
 #include "host/net/ProbingConnectivity.h"
@@ -40,6 +41,7 @@ struct LinuxHost::Parts final : Inbox {
     BackgroundPictureDecoder pictures;
     FfmpegMedia media{networkPolicy, clock};
     PangoFonts fonts;
+    DrawnDialogs dialogs;
 };
 
 LinuxHost::LinuxHost(Clock& clock, Display& display, const Options& options)
@@ -64,6 +66,7 @@ Ports LinuxHost::ports() const
     ports.graphics = &parts->display;
     ports.headSensor = &parts->display;
     ports.fonts = &parts->fonts;
+    ports.dialogs = &parts->dialogs;
     return ports;
 }
 

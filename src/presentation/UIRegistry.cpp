@@ -54,6 +54,17 @@ public:
         refresh();
     }
 
+    void refresh()
+    {
+        const bool visible = shouldShow();
+        if (isAnimating || visible == controller.isVisible())
+            return;
+        if (visible)
+            controller.sceneObject().setAsLastSibling();
+        isAnimating = true;
+        controller.setVisibility(visible, {*this, [this, visible] { endAnimation(visible); }});
+    }
+
     const UIType type;
     IReusableController& controller;
     Timer showTimer;
@@ -66,17 +77,6 @@ public:
 
 private:
     bool shouldShow() const { return showsWhenFree && !isClosing && reasonsToHide.empty(); }
-
-    void refresh()
-    {
-        const bool visible = shouldShow();
-        if (isAnimating || visible == controller.isVisible())
-            return;
-        if (visible)
-            controller.sceneObject().setAsLastSibling();
-        isAnimating = true;
-        controller.setVisibility(visible, {*this, [this, visible] { endAnimation(visible); }});
-    }
 
     void endAnimation(bool reached)
     {
@@ -166,8 +166,10 @@ bool UIRegistry::handleRequestUI(RequestUI& note)
     object.holdBackFor(hiddenByViewMode ? static_cast<Owner&>(*this) : object);
     controller->setModel(note.model);
     controller->materialize();
-    if (hiddenByViewMode)
+    if (hiddenByViewMode) {
+        object.refresh();
         return true;
+    }
 
     object.orientationToRestore = isScreenTurned ? engine().ports.window->orientation() : ScreenOrientation::landscapeLeft;
     switchOrientation(note.orientation);

@@ -13,6 +13,7 @@ class Media;
 class PictureDecoder;
 class Graphics;
 class HeadSensor;
+class SystemDialogs;
 class Window;
 
 /// Everything the app asks of the device. A host sets every member and outlives the engine; a test may then point
@@ -27,6 +28,7 @@ struct Ports {
     PictureDecoder* pictures = nullptr;
     Media* media = nullptr;
     Fonts* fonts = nullptr;
+    SystemDialogs* dialogs = nullptr;
     Window* window = nullptr;
     Graphics* graphics = nullptr;
     HeadSensor* headSensor = nullptr;

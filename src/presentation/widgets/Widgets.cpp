@@ -120,6 +120,12 @@ Text& paragraph(Node& parent, std::string name, const TextStyle& style, const Pl
     return text;
 }
 
+void limitHeight(Text& text, float height)
+{
+    text.overflow = Text::Overflow::wrapThenEllipsis;
+    text.node().get<ContentSizeFitter>()->maxSize.y = height;
+}
+
 Text& icon(Node& parent, std::string name, Icon pictogram, const Place& place, float size)
 {
     const TextStyle style{.size = size, .lineHeight = 1, .alignment = TextAlignment::center, .font = TextStyle::iconFont};

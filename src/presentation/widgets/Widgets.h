@@ -29,6 +29,8 @@ Image& blurOverlay(Node& parent, float darkness = 0.45f);
 Text& label(Node& parent, std::string name, const TextStyle&, const Place& = {}, std::string text = {});
 /// A label that is as tall as its text, for a column.
 Text& paragraph(Node& parent, std::string name, const TextStyle&, const Place& = {Anchor::topStretch});
+/// Ends a paragraph in an ellipsis rather than let it grow beyond `height`.
+void limitHeight(Text& paragraph, float height);
 Text& icon(Node& parent, std::string name, Icon, const Place& = {}, float size = Theme::iconSize);
 void setIcon(Text&, Icon);
 

@@ -1,0 +1,90 @@
+#include "host/dialogs/DrawnDialogs.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Place.h"
+#include "engine/ui/Text.h"
+
+namespace Kesto::Host {
+
+namespace {
+
+constexpr int overTheApp = 10000;
+constexpr float sheetWidth = 360;
+constexpr float buttonHeight = 44;
+constexpr Color paper = Color::hex(0xF7F8FA);
+constexpr Color heavyInk = Color::hex(0x14181F);
+constexpr Color lightInk = Color::hex(0x444B57);
+constexpr Color actionInk = Color::hex(0x00758C);
+
+void addText(Node& column, std::string name, std::string words, const TextStyle& style, Color color)
+{
+    Node& node = box(column, std::move(name), {Anchor::topStretch});
+    node.add<Text>(std::move(words), style).color = color;
+    node.add<ContentSizeFitter>().maxSize.y = 200;
+}
+
+Node& addButtonRow(Node& column)
+{
+    Node& row = box(column, "Buttons", {Anchor::topStretch, {0, buttonHeight}});
+    row.add<LayoutGroup>(LayoutGroup::Direction::row, 24.0f).alignment = {1, 0.5f};
+    return row;
+}
+
+} // namespace
+
+void DrawnDialogs::showAlert(const Alert& alert, Callback<void(std::size_t)> onAnswer)
+{
+    Node& sheet = open("System Alert");
+    addText(sheet, "Title", alert.title, {.size = 18, .weight = FontWeight::semiBold}, heavyInk);
+    addText(sheet, "Message", alert.message, {.size = 14, .lineHeight = 1.45f}, lightInk);
+    Node& row = addButtonRow(sheet);
+    for (std::size_t index = 0; index < alert.buttons.size(); ++index) {
+        addButton(row, alert.buttons[index], [this, index, onAnswer] {
+            close();
+            onAnswer(index);
+        });
+    }
+}
+
+Node& DrawnDialogs::open(std::string name)
+{
+    close();
+    dialog = engine().root().addChild(std::move(name));
+    dialog->add<Canvas>(Canvas::Space::screen, overTheApp);
+    box(*dialog, "Shade").add<Image>(Color::black(0.5f));
+
+    Node& sheet = box(*dialog, "Sheet", {Anchor::center, {sheetWidth, 0}});
+    sheet.add<Image>(paper, 14.0f).shadow = Shadow{.offset = {0, -6}, .softness = 32};
+    sheet.add<ContentSizeFitter>();
+    sheet.add<LayoutGroup>(LayoutGroup::Direction::column, 8.0f, Padding{24, 22, 24, 8}).stretchesChildren = true;
+    return sheet;
+}
+
+void DrawnDialogs::close()
+{
+    if (dialog) {
+        dialog->setActive(false);
+        dialog->destroy();
+    }
+}
+
+void DrawnDialogs::addButton(Node& row, const std::string& caption, std::function<void()> onClick)
+{
+    Node& node = box(row, caption, {Anchor::left, {0, buttonHeight}});
+    Text& text = node.add<Text>(caption, TextStyle{.size = 14, .weight = FontWeight::semiBold});
+    text.color = actionInk;
+    text.raycastTarget = true;
+    text.hitMargin = 12;
+    node.add<ContentSizeFitter>(ContentSizeFitter::Fit::width);
+
+    auto& button = node.add<Button>();
+    button.pressedChanged.connect(text, [&text](bool pressed) { text.color.a = pressed ? 0.6f : 1; });
+    button.clicked.connect(button, std::move(onClick));
+}
+
+} // namespace Kesto::Host
