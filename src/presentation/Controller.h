@@ -111,8 +111,8 @@ public:
 };
 
 /// For a phone screen: `Controller<MyModel, MyView, I2DUIController>`.
-class I2DUIController : public IReusableController { };
+class I2DUIController : public IReusableController {};
 /// For a VR panel.
-class I3DUIController : public IReusableController { };
+class I3DUIController : public IReusableController {};
 
 } // namespace Kesto::MVC

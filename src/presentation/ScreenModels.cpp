@@ -2,6 +2,7 @@
 
 #include "content/Institution.h"
 #include "content/Stop.h"
+#include "core/Analytics.h"
 #include "core/Core.h"
 
 namespace Kesto::MVC {
@@ -36,9 +37,15 @@ SceneNavModel::SceneNavModel(CollectionDataSource& dataSource, std::string anima
 {
 }
 
+std::string registrationUrlOf(const QKContent::Location& location)
+{
+    return core().config.user.registrationUrl(
+        location.institution.id, location.id, core().analyticsManager->deviceIdentifier());
+}
+
 CallsToActionModel::CallsToActionModel(const QKContent::Stop& stop)
     : actionItems(stop.location.actionItems)
-    , registrationUrl(core().config.user.registrationUrl(stop.location.institution.id, stop.location.id))
+    , registrationUrl(registrationUrlOf(stop.location))
 {
 }
 

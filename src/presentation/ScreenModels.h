@@ -16,7 +16,7 @@ class CollectionItem;
 // What a `RequestUI` carries, so that whoever opens a screen needs its model and not the screen.
 namespace Kesto::MVC {
 
-struct OptionsUIModel : Model { };
+struct OptionsUIModel : Model {};
 
 struct SceneDetailsModel : Model {
     explicit SceneDetailsModel(CollectionDataSource& dataSource)
@@ -43,6 +43,9 @@ struct NativeWebOverlayModel : Model {
     bool wasPrompted;
     bool useToolbar;
 };
+
+/// The page on which this device's user registers for a location.
+std::string registrationUrlOf(const QKContent::Location&);
 
 struct PopupDialogue2DModel : Model {
     struct ActionButton {

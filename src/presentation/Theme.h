@@ -34,7 +34,8 @@ inline constexpr float ringSize = 32;
 inline constexpr float textShadow = 0.55f;
 
 inline const TextStyle title{.size = 24, .weight = FontWeight::semiBold, .lineHeight = 1.2f, .letterSpacing = -0.015f};
-inline const TextStyle heading{.size = 18, .weight = FontWeight::semiBold, .lineHeight = 1.25f, .letterSpacing = -0.01f};
+inline const TextStyle heading{
+    .size = 18, .weight = FontWeight::semiBold, .lineHeight = 1.25f, .letterSpacing = -0.01f};
 inline const TextStyle body{.size = 15, .lineHeight = 1.45f};
 inline const TextStyle strong{.size = 15, .weight = FontWeight::semiBold};
 inline const TextStyle button{.size = 13, .weight = FontWeight::semiBold, .alignment = TextAlignment::center};

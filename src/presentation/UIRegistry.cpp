@@ -154,8 +154,8 @@ bool UIRegistry::handleRequestUI(RequestUI& note)
         return false;
     }
 
-    const bool isScreenTurned
-        = std::ranges::any_of(objects, [](const auto& other) { return other->orientationToRestore.has_value(); });
+    const bool isScreenTurned =
+        std::ranges::any_of(objects, [](const auto& other) { return other->orientationToRestore.has_value(); });
     auto made = std::make_unique<UIObject>(note.type, *controller);
     UIObject& object = *made;
     if (note.hidesOthers) {
@@ -171,7 +171,8 @@ bool UIRegistry::handleRequestUI(RequestUI& note)
         return true;
     }
 
-    object.orientationToRestore = isScreenTurned ? engine().ports.window->orientation() : ScreenOrientation::landscapeLeft;
+    object.orientationToRestore =
+        isScreenTurned ? engine().ports.window->orientation() : ScreenOrientation::landscapeLeft;
     switchOrientation(note.orientation);
     object.request = {note, *this};
     const auto show = [&object](Timer&) {
@@ -225,8 +226,8 @@ void UIRegistry::restoreOrientation(const UIObject& closing)
         return;
     // Below a later UI that has turned the screen itself, the way back is handed on to that one.
     const auto place = std::ranges::find(objects, &closing, &std::unique_ptr<UIObject>::get);
-    const auto later
-        = std::find_if(std::next(place), objects.end(), [](const auto& other) { return other->orientationToRestore; });
+    const auto later =
+        std::find_if(std::next(place), objects.end(), [](const auto& other) { return other->orientationToRestore; });
     if (later != objects.end())
         (*later)->orientationToRestore = closing.orientationToRestore;
     else
@@ -300,8 +301,8 @@ void UIRegistry::handleViewModeChange(ViewMode mode)
 
 UIRegistry::UIObject* UIRegistry::openObject(UIType type) const
 {
-    const auto found
-        = std::ranges::find_if(objects, [type](const auto& object) { return object->type == type && !object->isClosing; });
+    const auto found = std::ranges::find_if(
+        objects, [type](const auto& object) { return object->type == type && !object->isClosing; });
     return found == objects.end() ? nullptr : found->get();
 }
 

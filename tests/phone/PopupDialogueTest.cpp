@@ -40,7 +40,6 @@ struct PopupDialogue : testing::Test, BootedCore {
 TEST_F(PopupDialogue, EachPopupShowsItsOwnButtonsAndRunsTheOneTapped)
 {
     open({{"Remove", choose("remove"), true}, {"Keep", choose("keep")}}, false);
-    saveScreenshot("/tmp/lead1.png");
     const Text& firstCaption = *popup.sceneObject().find("Button 0")->getInChildren<Text>();
     EXPECT_EQ(firstCaption.color, Theme::danger);
     const Vec2 keep = locate("Button 1");
@@ -53,7 +52,7 @@ TEST_F(PopupDialogue, EachPopupShowsItsOwnButtonsAndRunsTheOneTapped)
     open({{"OK", choose("ok")}}, false);
     EXPECT_EQ(firstCaption.color, Theme::text);
     EXPECT_FALSE(canTap("Button 1"));
-    tap("Body");
+    tap("Dialogue");
     play(0.5);
     EXPECT_TRUE(popup.isVisible());
     tap(Vec2(20, 20));
@@ -66,7 +65,6 @@ TEST_F(PopupDialogue, TheSystemAlertOutlastsItsRequest)
 {
     open({{"Settings", choose("settings")}, {"OK", choose("ok")}}, true);
     EXPECT_FALSE(popup.isMaterialized());
-    saveScreenshot("/tmp/lead2.png");
 
     tap("OK");
     EXPECT_EQ(chosen, "ok");

@@ -79,7 +79,7 @@ TEST_F(Controllers, StepsOutOfOrderThrowAndAStoredControllerKeepsItsView)
     parent.init(model("a"), nullptr);
     EXPECT_EQ(&parent.view(), view);
 
-    struct UnknownView : View<Model> { };
+    struct UnknownView : View<Model> {};
     EXPECT_THROW((parent.load<Controller<Model, UnknownView>>()), std::runtime_error);
 }
 

@@ -17,7 +17,8 @@ void PopupDialogue2DView::buildTemplate()
     background = &panel(root, "Dialogue", {Anchor::center, {360, 0}});
     Node& dialogue = background->node();
     dialogue.add<ContentSizeFitter>();
-    dialogue.add<LayoutGroup>(LayoutGroup::Direction::column, Theme::gap, Padding::symmetric(24, 20)).stretchesChildren = true;
+    dialogue.add<LayoutGroup>(LayoutGroup::Direction::column, Theme::gap, Padding::symmetric(24, 20))
+        .stretchesChildren = true;
 
     title = &paragraph(dialogue, "Title", Theme::heading);
     limitHeight(*title, 48);

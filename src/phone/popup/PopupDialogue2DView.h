@@ -31,6 +31,7 @@ private:
     std::array<ThemedButton*, PopupDialogue2DModel::mostButtons> buttons{};
 };
 
-class PopupDialogue2DController final : public Controller<PopupDialogue2DModel, PopupDialogue2DView, I2DUIController> { };
+class PopupDialogue2DController final : public Controller<PopupDialogue2DModel, PopupDialogue2DView, I2DUIController> {
+};
 
 } // namespace Kesto::MVC

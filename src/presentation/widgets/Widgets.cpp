@@ -128,7 +128,8 @@ void limitHeight(Text& text, float height)
 
 Text& icon(Node& parent, std::string name, Icon pictogram, const Place& place, float size)
 {
-    const TextStyle style{.size = size, .lineHeight = 1, .alignment = TextAlignment::center, .font = TextStyle::iconFont};
+    const TextStyle style{
+        .size = size, .lineHeight = 1, .alignment = TextAlignment::center, .font = TextStyle::iconFont};
     Text& text = label(parent, std::move(name), style, place);
     text.overflow = Text::Overflow::spill;
     setIcon(text, pictogram);
@@ -171,7 +172,8 @@ ThemedButton& iconButton(Node& parent, std::string name, Icon pictogram, Place p
         place.size = Vec2(Theme::touchTarget);
     Node& node = box(parent, std::move(name), place);
     node.add<HitArea>();
-    auto& button = buttonWithFace(node, Vec2(Theme::touchTarget - Theme::buttonHeight) / 2.0f, std::move(onClick), style);
+    auto& button =
+        buttonWithFace(node, Vec2(Theme::touchTarget - Theme::buttonHeight) / 2.0f, std::move(onClick), style);
     const float size = place.size.y * (style == Style::bare ? Theme::iconSize : 20) / Theme::touchTarget;
     setCaption(button, icon(button.face->node(), "Icon", pictogram, {}, size), style);
     return button;
@@ -203,7 +205,8 @@ Button& tapArea(Node& node, Completion onClick)
 
 void addPressFeedback(Selectable& control, Node& face)
 {
-    control.pressedChanged.connect(face, [&face](bool pressed) { scaleTo(face, pressed ? pressedScale : 1, pressSeconds); });
+    control.pressedChanged.connect(
+        face, [&face](bool pressed) { scaleTo(face, pressed ? pressedScale : 1, pressSeconds); });
 }
 
 } // namespace Kesto
