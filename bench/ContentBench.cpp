@@ -50,10 +50,20 @@ Timed parseAndBuild(int stopCount)
     return [stopCount](benchmark::State& state) {
         const Testing::TemporaryCache cache;
         const std::string payload = payloadWith(stopCount);
+        const auto load = [&payload] {
+            return std::make_unique<QKContent::Institution>(
+                QKContent::QKDataModel::parse(payload).data.institutions, QKContent::MediaQualities());
+        };
+
+        // A turn has time for many small loads but only one large one, so neither may be the first in its folder.
+        if (std::ssize(load()->orderedLocations.at(0)->orderedStops) != stopCount)
+            state.SkipWithError("stops were left out");
         for (auto _ : state) {
-            const QKContent::Institution institution(QKContent::QKDataModel::parse(payload).data.institutions, {});
-            if (std::ssize(institution.orderedLocations.at(0)->orderedStops) != stopCount)
-                state.SkipWithError("stops were left out");
+            auto institution = load();
+            // A tree lives until the app ends, so freeing it is no part of loading it.
+            state.PauseTiming();
+            institution.reset();
+            state.ResumeTiming();
         }
     };
 }

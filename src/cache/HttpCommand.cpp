@@ -67,8 +67,8 @@ HttpCommand::HttpCommand(Verb verb, std::string url, std::string contentType, st
     : verb(verb)
     , contentType(std::move(contentType))
     , postBody(std::move(postBody))
-    , baseUrl(std::move(url))
-    , fullUrl(baseUrl)
+    , fullUrl(std::move(url))
+    , baseUrlLength(fullUrl.size())
 {
 }
 
@@ -91,7 +91,7 @@ std::optional<std::string> HttpCommand::parameter(std::string_view name) const
 void HttpCommand::setParameter(std::string_view name, FormatArgument value)
 {
     setField(parameters, name, formatWith("{0}", {value}));
-    fullUrl = withQuery(baseUrl, parameters);
+    fullUrl = withQuery(fullUrl.substr(0, baseUrlLength), parameters);
 }
 
 } // namespace Kesto

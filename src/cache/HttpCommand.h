@@ -39,8 +39,8 @@ public:
     std::string postBody;
 
 private:
-    std::string baseUrl;
     std::string fullUrl;
+    std::size_t baseUrlLength;
     Fields headerFields;
     Fields parameters;
 };

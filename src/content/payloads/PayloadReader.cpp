@@ -19,11 +19,11 @@ using Json = nlohmann::json;
 using Model = QKDataModel;
 using Search = QKSearchDataModel;
 
-/// One JSON object, giving up its members to a record. Each `take` leaves its target alone when the value has
+/// One JSON object, as a source of a record's members. Each `take` leaves its target alone when the value has
 /// another type. Only known keys are followed, so the records, not the document, bound the depth of the walk.
 class Members {
 public:
-    explicit Members(Json& object)
+    explicit Members(const Json& object)
         : object(object)
     {
     }
@@ -35,7 +35,7 @@ public:
             take(*member, target);
     }
 
-    static bool take(Json& value, bool& target)
+    static bool take(const Json& value, bool& target)
     {
         if (value.is_boolean())
             target = value.get<bool>();
@@ -44,7 +44,7 @@ public:
 
     template<typename Number>
     requires std::is_arithmetic_v<Number>
-    static bool take(Json& value, Number& target)
+    static bool take(const Json& value, Number& target)
     {
         if (!value.is_number())
             return false;
@@ -57,19 +57,19 @@ public:
         return true;
     }
 
-    static bool take(Json& value, std::string& target)
+    static bool take(const Json& value, std::string& target)
     {
         if (value.is_string())
-            target = std::move(value.get_ref<std::string&>());
+            target = value.get_ref<const std::string&>();
         return value.is_string();
     }
 
     template<typename Element>
-    static bool take(Json& value, std::vector<Element>& target)
+    static bool take(const Json& value, std::vector<Element>& target)
     {
         if (!value.is_array())
             return false;
-        for (Json& element : value) {
+        for (const Json& element : value) {
             if (!take(element, target.emplace_back()))
                 target.pop_back();
         }
@@ -77,7 +77,7 @@ public:
     }
 
     template<typename Value>
-    static bool take(Json& value, std::optional<Value>& target)
+    static bool take(const Json& value, std::optional<Value>& target)
     {
         if (!take(value, target.emplace()))
             target.reset();
@@ -85,7 +85,7 @@ public:
     }
 
     template<typename Record>
-    static bool take(Json& value, std::shared_ptr<const Record>& target)
+    static bool take(const Json& value, std::shared_ptr<const Record>& target)
     {
         if (Record record; take(value, record))
             target = std::make_shared<Record>(std::move(record));
@@ -94,7 +94,7 @@ public:
 
     template<typename Record>
     requires std::is_aggregate_v<Record>
-    static bool take(Json& value, Record& target)
+    static bool take(const Json& value, Record& target)
     {
         if (value.is_object())
             read(Members(value), target);
@@ -102,7 +102,7 @@ public:
     }
 
 private:
-    Json& object;
+    const Json& object;
 };
 
 template<typename Record>
