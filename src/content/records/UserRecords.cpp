@@ -1,6 +1,7 @@
 #include "content/records/UserRecords.h"
 
 #include "content/records/RecordsWriter.h"
+#include "core/Analytics.h"
 #include "core/Core.h"
 #include "core/UserFile.h"
 #include "engine/Engine.h"
@@ -80,6 +81,7 @@ void UserRecords::load(QKContent::ContentRoot& root)
     if (!records)
         records = std::make_shared<UserRecords>(environmentOf(core(), engine().ports));
     records->bind(root);
+    Analytics::identify(records->general.deviceIdentifier);
 }
 
 UserRecords& UserRecords::instance()
