@@ -9,8 +9,8 @@ namespace Kesto::Bench {
 
 namespace {
 
-constexpr int turns = 5;
-constexpr double secondsPerTurn = 0.4;
+constexpr int turns = 9;
+constexpr double secondsPerTurn = 0.15;
 
 struct Reading {
     double value;

@@ -46,6 +46,12 @@ constexpr std::pair<SDL_Keycode, Key> keys[] = {
 
 std::atomic<bool> wasSignalled = false;
 
+void handleSignalsWith(void (*handler)(int))
+{
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, handler);
+}
+
 FingerEvent::Phase phaseOf(Uint32 eventType)
 {
     if (eventType == SDL_FINGERMOTION)
@@ -68,14 +74,16 @@ struct DesktopDisplay::Device {
 
 DesktopDisplay::DesktopDisplay(Vec2 windowSize)
 {
-    for (const int signal : {SIGINT, SIGTERM})
-        std::signal(signal, [](int) { wasSignalled = true; });
+    handleSignalsWith([](int) { wasSignalled = true; });
     device = std::make_unique<Device>(windowSize);
     SDL_StopTextInput();
     followWindowSize();
 }
 
-DesktopDisplay::~DesktopDisplay() = default;
+DesktopDisplay::~DesktopDisplay()
+{
+    handleSignalsWith(SIG_DFL);
+}
 
 void DesktopDisplay::setCursorVisible(bool isVisible)
 {

@@ -34,7 +34,7 @@ Rect Display::screenArea() const
 void Display::resize(Vec2 newWindowSize)
 {
     size = glm::max(newWindowSize, 1.0f);
-    send(ExposeEvent{});
+    events.emplace_back(ExposeEvent{});
 }
 
 } // namespace Kesto::Host

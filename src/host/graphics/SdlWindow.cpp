@@ -1,10 +1,16 @@
 #include "host/graphics/SdlWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Kesto::Host {
 
@@ -14,6 +20,20 @@ void require(bool hasWorked)
 {
     if (!hasWorked)
         throw std::runtime_error(std::string("No usable display: ") + SDL_GetError());
+}
+
+/// Closing the window would unload the graphics driver, and all that its globals hold would look like a leak.
+void keepLibrariesLoaded()
+{
+    std::vector<std::string> paths;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &paths);
+    for (const auto& path : paths)
+        dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 SDL_Window* openWindow(Vec2 size)
@@ -39,6 +59,10 @@ SdlWindow::Video::Video()
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+#ifdef __SANITIZE_ADDRESS__
+    // libdbus loses a buffer when SDL looks for a session bus and there is none.
+    const __lsan::ScopedDisabler notOurLeak;
+#endif
     require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
 }
 
@@ -53,6 +77,7 @@ SdlWindow::SdlWindow(Vec2 size)
 {
     require(context != nullptr);
     SDL_GL_SetSwapInterval(1);
+    keepLibrariesLoaded();
 }
 
 Vec2 SdlWindow::size() const
