@@ -1,6 +1,7 @@
 #include "support/Figure.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -9,7 +10,7 @@ namespace Kesto::Bench {
 
 namespace {
 
-constexpr int turns = 9;
+constexpr std::size_t turnCount = 9;
 constexpr double secondsPerTurn = 0.15;
 
 struct Reading {
@@ -53,15 +54,23 @@ double millisecondsOf(const Timed& timed)
 
 Reading compare(const Timed& timed, const Baseline& baseline)
 {
-    double best = NAN;
-    double bestBare = NAN;
-    for (int turn = 0; turn < turns; ++turn) {
-        bestBare = std::fmin(bestBare, millisecondsOf(baseline.timed));
-        best = std::fmin(best, millisecondsOf(timed));
+    struct Turn {
+        double bare;
+        double own;
+
+        double ratio() const { return own / bare; }
+    };
+    std::array<Turn, turnCount> turns{};
+    for (Turn& turn : turns) {
+        turn = {millisecondsOf(baseline.timed), millisecondsOf(timed)};
+        if (std::isnan(turn.ratio()))
+            return {NAN, "did not run"};
     }
+    std::ranges::sort(turns, {}, &Turn::ratio);
+    const Turn& median = turns[turnCount / 2];
     char times[64];
-    std::snprintf(times, sizeof times, "%.2f ms against %.2f ms: ", best, bestBare);
-    return {best / bestBare, times + baseline.name};
+    std::snprintf(times, sizeof times, "%.2f ms against %.2f ms: ", median.own, median.bare);
+    return {median.ratio(), times + baseline.name};
 }
 
 /// Says whether the target was met.

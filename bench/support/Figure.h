@@ -40,7 +40,7 @@ constexpr Target atLeast(double value)
 ///     const Figure idle("Still view", measureIdleLoad, "% of a core", atMost(3));
 class Figure {
 public:
-    /// The time of `timed` as a multiple of the baseline's. They run in turns, and the best turn of each counts.
+    /// The time of `timed` as a multiple of the baseline's. They run in turns, and the median ratio counts.
     Figure(std::string name, Timed timed, Baseline, Target);
 
     /// An amount that `measure` finds by its own means, once.
