@@ -1,0 +1,59 @@
+#include "stage/MasterController.h"
+
+#include "core/Core.h"
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "presentation/widgets/Widgets.h"
+
+#include <limits>
+
+namespace Kesto::MVC {
+
+MasterModel::MasterModel(std::shared_ptr<StageModel> stageModel)
+    : screenModel(std::make_shared<ScreenModel>())
+    , mediaPlayerModel(std::make_shared<MediaModel>())
+    , stageModel(std::move(stageModel))
+{
+}
+
+void MasterView::buildTemplate()
+{
+    blackScreen = &node().addChild("Black Screen");
+    blackScreen->add<Canvas>(Canvas::Space::screen, std::numeric_limits<int>::max()).blocksRaycasts = false;
+    shape(*blackScreen, "Black", Color::black());
+    blackScreen->setActive(false);
+}
+
+void MasterView::materializeSelf()
+{
+    core().globalState.applicationRunState.addObserver(
+        *this, [this](ApplicationRunState runState) { onApplicationRunStateChange(runState); });
+}
+
+void MasterView::update()
+{
+    // A phone's keyboard takes the focus from the app that it types into.
+    blackScreen->setActive(
+        showBlackScreen && !engine().ports.device->facts.isEditor() && !core().globalState.isMobileKeyboardActive);
+}
+
+void MasterView::onApplicationRunStateChange(ApplicationRunState runState)
+{
+    if (runState != ApplicationRunState::undefined)
+        showBlackScreen = runState != ApplicationRunState::foreground;
+    // A paused app gets no more updates.
+    update();
+}
+
+void MasterController::initSelf()
+{
+    load<ScreenController>(model->screenModel);
+    load<StageController>(model->stageModel);
+    load<MediaController>(model->mediaPlayerModel);
+
+    Configuration::User& user = core().config.user;
+    if (user.launchCount() < std::numeric_limits<int>::max())
+        user.setLaunchCount(user.launchCount() + 1);
+}
+
+} // namespace Kesto::MVC

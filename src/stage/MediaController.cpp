@@ -1,0 +1,7 @@
+#include "stage/MediaController.h"
+
+namespace Kesto::MVC {
+
+void MediaController::initSelf() {}
+
+} // namespace Kesto::MVC
