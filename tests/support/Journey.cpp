@@ -1,0 +1,228 @@
+#include "support/Journey.h"
+
+#include "bus/FlowMessages.h"
+#include "bus/UIMessages.h"
+#include "content/SceneInfo.h"
+#include "core/Analytics.h"
+#include "engine/Files.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ViewCover.h"
+#include "kernel/KestoException.h"
+#include "tour/Tour.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Kesto::Testing {
+
+using namespace Notify;
+using MVC::UIType;
+
+namespace {
+
+Sample::ServerOptions withChosenMedia(Sample::ServerOptions options)
+{
+    if (const char* folder = std::getenv("KESTO_MEDIA"))
+        options.media = folder;
+    return options;
+}
+
+int locationOf(int stopId)
+{
+    for (const auto& location : Sample::locations()) {
+        if (std::ranges::count(location.stops, stopId, &Sample::Stop::id))
+            return location.id;
+    }
+    throw KestoException("The sample tour has no stop {0}", stopId);
+}
+
+struct UIStatus {
+    bool isOpen = false;
+    bool isShowing = false;
+};
+
+UIStatus statusOf(UIType type)
+{
+    Owner asker;
+    UIStatus status;
+    if (Core::instance()) {
+        compose<GetUIStatus>(type)
+            .onCompletion(asker,
+                [&](GetUIStatus& answer) {
+                    status = {answer.active, answer.visible};
+                })
+            .post();
+    }
+    return status;
+}
+
+} // namespace
+
+/// Stands before the app's analytics manager, and notes what passes.
+class Journey::Recorder final : public Analytics::IManager {
+public:
+    Recorder(std::shared_ptr<IManager> manager, std::vector<Record>& records)
+        : manager(std::move(manager))
+        , records(records)
+    {
+    }
+
+    void transitionToState(LifecycleState) override {}
+    void identify(const std::string& identifier) override { manager->identify(identifier); }
+    std::string deviceIdentifier() const override { return manager->deviceIdentifier(); }
+    Analytics::PropertyMap<Analytics::GName>* globalProperties() override { return manager->globalProperties(); }
+
+    void post(Pooled<Analytics::Entry> entry) override
+    {
+        records.push_back({entry->name, entry->properties, entry->duration()});
+        manager->post(std::move(entry));
+    }
+
+private:
+    std::shared_ptr<IManager> manager;
+    std::vector<Record>& records;
+};
+
+std::string Journey::Record::operator[](Analytics::PName wanted) const
+{
+    for (const auto& [key, value] : properties) {
+        if (key == wanted)
+            return value.toString();
+    }
+    return {};
+}
+
+Journey::Journey(Sample::ServerOptions options)
+    : SampleHarness(withChosenMedia(std::move(options)))
+{
+}
+
+Journey::~Journey()
+{
+    // While the server and the records are still there.
+    Core::shutDown();
+}
+
+template<typename... Messages>
+void Journey::countWhileOpen()
+{
+    openMessages = 0;
+    const auto count = [this](Notification& note) {
+        ++openMessages;
+        note.onCompletion(*this, [this] { --openMessages; });
+    };
+    (addHandler<Messages>(*this, count), ...);
+}
+
+void Journey::start(Departure departure)
+{
+    if (Core::instance())
+        shutDown();
+    const auto folder = server.writeDeployment(departure.deployment, [&](nlohmann::json& settings) {
+        settings["deployment"]["locationId"] = departure.location;
+        settings["deployment"]["stopId"] = departure.stop;
+    });
+    const auto watch = [this](Core& core) {
+        core.analyticsManager = std::make_shared<Recorder>(core.analyticsManager, records);
+        countWhileOpen<RequestUI, DismissUI, FadeCamera, PrepareForSceneChange, SceneWillChange, ExitLocation>();
+    };
+    boot({.deployment = Files::read(folder / "Deployment.json"), .startsExperience = true, .adjust = watch});
+}
+
+void Journey::startAt(int stopId, Where where)
+{
+    start({locationOf(stopId), stopId});
+    waitForStop(stopId, where);
+}
+
+void Journey::waitFor(const std::function<bool()>& condition, Where where)
+{
+    if (playUntil(condition))
+        return;
+    ADD_FAILURE_AT(where.file_name(), int(where.line())) << "Waited in vain; messages open: " << openMessages;
+    throw KestoException("The journey cannot go on");
+}
+
+void Journey::waitFor(UIType type, Where where)
+{
+    waitFor([&] { return isAtRest() && isShowing(type); }, where);
+}
+
+void Journey::waitForClosed(UIType type, Where where)
+{
+    waitFor([&] { return isAtRest() && !isOpen(type); }, where);
+}
+
+void Journey::waitForStop(int wanted, Where where)
+{
+    waitFor([&] { return isAtRest() && stopId() == wanted && !isCovered(); }, where);
+}
+
+void Journey::waitForRest(Where where)
+{
+    waitFor([&] { return isAtRest(); }, where);
+}
+
+void Journey::goToStop(int wanted, Where where)
+{
+    if (wanted != stopId())
+        compose<FadeCamera>(1.0f, Cadence::quick).append<NavigateToScene>(NavigateToScene::Mode::byId, wanted).post();
+    waitForStop(wanted, where);
+}
+
+void Journey::turnTo(float yaw, float pitch, Where where)
+{
+    GlobalState& state = core().globalState;
+    if (state.viewMode == ViewMode::vr) {
+        display.headRotation = fromEuler({pitch, yaw - state.headOffsetRotation.value().y, 0});
+    } else {
+        state.headOffsetRotation = Vec3(pitch, yaw, 0);
+    }
+    const Vec3 direction = fromEuler({pitch, yaw, 0}) * Vec3(0, 0, 1);
+    waitFor([&] { return glm::distance(Camera::main()->node().forward(), direction) < 0.001f; }, where);
+}
+
+void Journey::lookAt(const Node& node, Where where)
+{
+    const Vec3 direction = normalized(node.worldPosition() - Camera::main()->node().worldPosition());
+    turnTo(glm::degrees(std::atan2(direction.x, direction.z)), glm::degrees(std::asin(-direction.y)), where);
+}
+
+bool Journey::isOpen(UIType type)
+{
+    return statusOf(type).isOpen;
+}
+
+bool Journey::isShowing(UIType type)
+{
+    return statusOf(type).isShowing;
+}
+
+bool Journey::isCovered()
+{
+    bool covered = false;
+    root().forEachLive<ViewCover>([&](const ViewCover& cover) { covered = covered || cover.color.a > 0; });
+    return covered;
+}
+
+const QKContent::Stop& Journey::stop() const
+{
+    if (stopId() == 0)
+        throw KestoException("There is no current stop");
+    return core().globalState.currentScene.value()->stop;
+}
+
+int Journey::stopId() const
+{
+    const auto scene = Core::instance() ? core().globalState.currentScene.value() : nullptr;
+    return scene ? scene->stop.id : 0;
+}
+
+std::vector<Journey::Record> Journey::recordsOf(Analytics::EventName name) const
+{
+    std::vector<Record> found;
+    std::ranges::copy_if(
+        records, std::back_inserter(found), [name](const Record& record) { return record.name == name; });
+    return found;
+}
+
+} // namespace Kesto::Testing
