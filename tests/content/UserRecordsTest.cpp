@@ -5,6 +5,7 @@
 #include "content/ContentRoot.h"
 #include "content/SceneInfo.h"
 #include "content/SearchContent.h"
+#include "core/Analytics.h"
 #include "core/UserFile.h"
 #include "engine/Files.h"
 #include "kernel/KestoException.h"
@@ -234,7 +235,7 @@ TEST(RecordsOfTheCore, OutlastASecondLoadAndTheCoreItself)
     EXPECT_THROW(UserRecords::instance(), KestoException);
     ContentRoot root;
     UserRecords::load(root);
-    EXPECT_EQ(UserRecords::instance().general.deviceIdentifier, app.device.facts.uniqueId);
+    EXPECT_EQ(core().analyticsManager->deviceIdentifier(), app.device.facts.uniqueId);
     UserRecords::instance().general.firstLaunch = false;
 
     const SearchContent list(QKSearchDataModel::parse(R"({"data":{"results":[{"inst_id":42},{"inst_id":43}]}})"));
