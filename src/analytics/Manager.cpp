@@ -1,6 +1,7 @@
 #include "analytics/Manager.h"
 
 #include "analytics/KinesisAnalyticsProvider.h"
+#include "analytics/PellmarkAnalyticsProvider.h"
 #include "analytics/TextLoggingAnalyticsProvider.h"
 #include "core/Core.h"
 
@@ -43,6 +44,7 @@ void Manager::addProviders()
 {
     providers.push_back(std::make_unique<TextLoggingAnalyticsProvider>());
     VLogger::info(LogCategory::analytics, "Added TextLogging analytics provider.");
+    providers.push_back(std::make_unique<PellmarkAnalyticsProvider>());
     providers.push_back(std::make_unique<KinesisAnalyticsProvider>(core().config.deployment.kinesisStream));
 }
 

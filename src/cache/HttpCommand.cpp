@@ -72,6 +72,15 @@ HttpCommand::HttpCommand(Verb verb, std::string url, std::string contentType, st
 {
 }
 
+std::string HttpCommand::loggedUrl() const
+{
+    if (!parameter(secretParameter))
+        return fullUrl;
+    Fields masked = parameters;
+    setField(masked, secretParameter, std::string(secretMask));
+    return withQuery(fullUrl.substr(0, baseUrlLength), masked);
+}
+
 HttpCommand HttpCommand::headCommand() const
 {
     return verb == Verb::head ? *this : HttpCommand(Verb::head, fullUrl, contentType, postBody);

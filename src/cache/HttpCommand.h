@@ -19,10 +19,14 @@ public:
     /// Names with their values, in the order in which each name was first set.
     using Fields = std::vector<std::pair<std::string, std::string>>;
 
+    static constexpr std::string_view secretMask = "***";
+
     HttpCommand(Verb, std::string url, std::string contentType = {}, std::string postBody = {});
 
     /// The base URL with the parameters as its query.
     const std::string& url() const { return fullUrl; }
+    /// The same with the secret parameter masked.
+    std::string loggedUrl() const;
 
     /// The command that asks for the reply's headers alone.
     HttpCommand headCommand() const;
@@ -37,6 +41,8 @@ public:
     Verb verb;
     std::string contentType;
     std::string postBody;
+    /// Names a value that the log must not show. The reply may repeat it or hand it out, so that is not logged either.
+    std::string secretParameter;
 
 private:
     std::string fullUrl;

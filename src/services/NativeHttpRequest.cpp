@@ -20,6 +20,13 @@ HttpClient::Method methodOf(Verb verb)
     return verb == Verb::post ? HttpClient::Method::post : HttpClient::Method::get;
 }
 
+std::string_view loggedBody(const HttpCommand& command, std::string_view body)
+{
+    if (command.verb == Verb::head)
+        return "<EMPTY>";
+    return command.secretParameter.empty() ? body : HttpCommand::secretMask;
+}
+
 } // namespace
 
 NativeHttpRequest::NativeHttpRequest(std::shared_ptr<NetworkService::HttpRequest> request)
@@ -51,7 +58,7 @@ HttpClient::Request NativeHttpRequest::buildEngineRequest() const
 
 void NativeHttpRequest::start(Completion onEnd)
 {
-    VLogger::trace(LogCategory::network, "Starting native http request: {0}", httpRequest->command.url());
+    VLogger::trace(LogCategory::network, "Starting native http request: {0}", httpRequest->command.loggedUrl());
     const auto keepResponse = [this, onEnd = std::move(onEnd)](HttpClient::Response reply) {
         response = std::move(reply);
         onEnd();
@@ -75,12 +82,12 @@ void NativeHttpRequest::processResponse()
     if (!response->error.empty() || response->status >= firstErrorStatus) {
         request.error = ServiceError("Error processing network request: {0}\n{1}",
             response->error.empty() ? format("HTTP status {0}", response->status) : response->error,
-            hasBody ? std::string_view(response->body) : "<EMPTY>");
+            loggedBody(request.command, response->body));
     }
     request.responseCode = response->status;
     request.responseHeaders = std::move(response->headers);
     VLogger::trace(LogCategory::network, "Finishing native http {0} request (length = {1}): {2}", request.command.verb,
-        request.contentLength, request.command.url());
+        request.contentLength, request.command.loggedUrl());
     if (hasBody && request.destinationFile.empty())
         request.responseBody = std::move(response->body);
 }
@@ -88,7 +95,7 @@ void NativeHttpRequest::processResponse()
 void NativeHttpRequest::cancel()
 {
     VLogger::debug(LogCategory::network, "Cancelling native http {0} request (length = {1}): {2}",
-        httpRequest->command.verb, httpRequest->contentLength, httpRequest->command.url());
+        httpRequest->command.verb, httpRequest->contentLength, httpRequest->command.loggedUrl());
     engineRequest->abort();
     httpRequest->error = ServiceError("Request cancelled.");
 }

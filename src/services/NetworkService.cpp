@@ -27,7 +27,7 @@ std::optional<std::string> NetworkService::HttpRequest::responseHeader(std::stri
 
 std::string NetworkService::HttpRequest::toString() const
 {
-    return format("<HttpRequest #{0} {1} \"{2}\">", serialNumber, command.verb, command.url());
+    return format("<HttpRequest #{0} {1} \"{2}\">", serialNumber, command.verb, command.loggedUrl());
 }
 
 NetworkService::NetworkService(Manager& manager)
