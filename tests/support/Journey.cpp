@@ -11,6 +11,7 @@
 #include "tour/Tour.h"
 
 #include <nlohmann/json.hpp>
+#include <turbojpeg.h>
 
 namespace Kesto::Testing {
 
@@ -33,6 +34,28 @@ int locationOf(int stopId)
             return location.id;
     }
     throw KestoException("The sample tour has no stop {0}", stopId);
+}
+
+Screenshot readJpeg(const std::filesystem::path& file)
+{
+    const std::string jpeg = Files::read(file).value();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(jpeg.data());
+    const std::unique_ptr<void, int (*)(tjhandle)> codec(tjInitDecompress(), tjDestroy);
+    Screenshot picture;
+    int unused = 0;
+    tjDecompressHeader3(codec.get(), bytes, jpeg.size(), &picture.width, &picture.height, &unused, &unused);
+    picture.rgba.resize(std::size_t(picture.width * picture.height) * 4);
+    tjDecompress2(codec.get(), bytes, jpeg.size(), picture.rgba.data(), 0, 0, 0, TJPF_RGBA, TJFLAG_BOTTOMUP);
+    return picture;
+}
+
+Color colorToward(const Screenshot& panorama, Vec3 direction)
+{
+    const Vec2 turns(
+        std::atan2(direction.x, direction.z) / glm::two_pi<float>(), std::asin(direction.y) / glm::pi<float>());
+    const Vec2 size(panorama.width, panorama.height);
+    const Vec2 point = glm::clamp(glm::round((turns + 0.5f) * size), Vec2(1), size - 1.0f);
+    return panorama.average({point - 1.0f, point + 1.0f});
 }
 
 struct UIStatus {
@@ -92,7 +115,8 @@ std::string Journey::Record::operator[](Analytics::PName wanted) const
 }
 
 Journey::Journey(Sample::ServerOptions options)
-    : SampleHarness(withChosenMedia(std::move(options)))
+    : SampleHarness(withChosenMedia(options))
+    , mediaFolder(withChosenMedia(options).media)
 {
 }
 
@@ -202,6 +226,22 @@ bool Journey::isCovered()
     bool covered = false;
     root().forEachLive<ViewCover>([&](const ViewCover& cover) { covered = covered || cover.color.a > 0; });
     return covered;
+}
+
+testing::AssertionResult Journey::showsPanorama(const Sample::Shot& shot)
+{
+    constexpr int steps = 12;
+    const Screenshot panorama = readJpeg(mediaFolder / shot.picture(Sample::pictureWidths.front()));
+    const Screenshot screen = screenshot();
+    int alike = 0;
+    for (int step = 0; step < steps * steps; ++step) {
+        // Away from the edges, where the display shades the picture.
+        const Vec2 place = 0.25f + 0.5f * Vec2(step % steps, step / steps) / float(steps - 1);
+        const Color expected = colorToward(panorama, normalized(Camera::main()->viewportRay(place).direction));
+        alike += bool(looksLike(screen.at(place * Vec2(screen.width, screen.height)), expected, 0.08f));
+    }
+    const int percent = 100 * alike / (steps * steps);
+    return testing::AssertionResult(percent >= 65) << percent << " % of the view is like " << shot.name;
 }
 
 const QKContent::Stop& Journey::stop() const

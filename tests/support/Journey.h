@@ -3,6 +3,7 @@
 #include "bus/UIType.h"
 #include "core/AnalyticsEntry.h"
 #include "support/SampleHarness.h"
+#include "tour/Shots.h"
 
 #include <source_location>
 
@@ -81,6 +82,8 @@ public:
     bool isShowing(MVC::UIType);
     /// Whether any of the fade cover lies over the view.
     bool isCovered();
+    /// Whether most of the view is that panorama, as its file has it in the direction that the camera faces.
+    testing::AssertionResult showsPanorama(const Sample::Shot&);
     /// Throws outside a location.
     const QKContent::Stop& stop() const;
     /// 0 outside a location.
@@ -98,6 +101,7 @@ private:
     void countWhileOpen();
     bool isAtRest() const { return openMessages == 0; }
 
+    const std::filesystem::path mediaFolder;
     int openMessages = 0;
 };
 

@@ -16,14 +16,25 @@ namespace {
 /// Only a failing test waits this long.
 constexpr int patienceMilliseconds = 40'000;
 
-} // namespace
-
-Program::Program(std::vector<std::string> arguments)
+std::vector<std::string> kestoCommand(std::vector<std::string> arguments, const std::string& display)
 {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("kesto");
-    arguments.insert(arguments.begin(), {"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", program});
+    const char* video = display.empty() ? "SDL_VIDEODRIVER=offscreen" : "SDL_VIDEODRIVER=x11";
+    arguments.insert(arguments.begin(), {"env", "DISPLAY=" + display, video, "SDL_AUDIODRIVER=dummy", program});
+    return arguments;
+}
+
+} // namespace
+
+Program::Program(std::vector<std::string> arguments, const std::string& display)
+    : Process(kestoCommand(std::move(arguments), display))
+{
+}
+
+Process::Process(std::vector<std::string> command)
+{
     std::vector<char*> pointers;
-    for (std::string& argument : arguments)
+    for (std::string& argument : command)
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 
@@ -34,21 +45,21 @@ Program::Program(std::vector<std::string> arguments)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    const int error = posix_spawnp(&process, "env", &actions, nullptr, pointers.data(), environ);
+    const int error = posix_spawnp(&process, pointers.front(), &actions, nullptr, pointers.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     if (error)
         throw std::system_error(error, std::generic_category());
 }
 
-Program::~Program()
+Process::~Process()
 {
     if (process)
         kill();
     close(output);
 }
 
-bool Program::waitFor(std::string_view text)
+bool Process::waitFor(std::string_view text)
 {
     while (log.find(text) == std::string::npos) {
         if (!readMore())
@@ -57,7 +68,7 @@ bool Program::waitFor(std::string_view text)
     return true;
 }
 
-int Program::terminate()
+int Process::terminate()
 {
     if (!process)
         return -1;
@@ -66,7 +77,7 @@ int Program::terminate()
     return kill();
 }
 
-bool Program::readMore()
+bool Process::readMore()
 {
     pollfd readable{.fd = output, .events = POLLIN};
     char buffer[4096];
@@ -77,7 +88,7 @@ bool Program::readMore()
 }
 
 // A process that is already exiting keeps the status it chose.
-int Program::kill()
+int Process::kill()
 {
     int status = 0;
     ::kill(process, SIGKILL);

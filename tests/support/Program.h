@@ -7,13 +7,15 @@
 
 namespace Kesto::Testing {
 
-/// The real `kesto` in a process of its own, with no display and no sound card. It is killed when this goes.
-class Program {
+/// A command that runs beside the test. It is killed when this goes.
+class Process {
 public:
-    explicit Program(std::vector<std::string> arguments);
-    ~Program();
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
+    explicit Process(std::vector<std::string> command);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    pid_t id() const { return process; }
 
     /// Reads the log until it holds `text`; false when the program ends or falls silent first.
     [[nodiscard]] bool waitFor(std::string_view text);
@@ -29,6 +31,12 @@ private:
 
     pid_t process = 0;
     int output = -1;
+};
+
+/// The real `kesto`, with no sound card: offscreen, or on the X display of that name.
+class Program : public Process {
+public:
+    explicit Program(std::vector<std::string> arguments, const std::string& display = {});
 };
 
 } // namespace Kesto::Testing
