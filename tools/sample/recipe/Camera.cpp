@@ -31,6 +31,11 @@ Ray Camera::rayThrough(vec2 pixel) const
     return {shot.eye, axes[0] * seen.x + axes[1] * seen.y + axes[2] * seen.z};
 }
 
+float Camera::weightOfRow(int row) const
+{
+    return shot.isSphere() ? mix(0.2f, 1.0f, std::sin(float(row) * pixelAngle)) : 1;
+}
+
 std::optional<vec2> Camera::pixelOf(Vec point) const
 {
     const Vec direction = normalize(point - shot.eye);

@@ -13,6 +13,8 @@ public:
     Ray rayThrough(glm::vec2 pixel) const;
     /// None for a point behind a flat shot.
     std::optional<glm::vec2> pixelOf(Vec point) const;
+    /// A sphere's rows shrink towards its poles, and deserve fewer rays there.
+    float weightOfRow(int row) const;
     size_t indexOf(int column, int row) const { return size_t(row) * size_t(width) + size_t(column); }
     size_t pixelCount() const { return indexOf(0, height); }
 

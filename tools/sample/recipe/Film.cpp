@@ -103,7 +103,7 @@ void Film::overlay(const Scene& moving, bool mirrored, Picture& frame) const
             else
                 ray.reach = still.depths[index];
             if (const auto hit = moving.nearestHit(ray)) {
-                const float opacity = (mirrored ? 0.5f : 1) * (hit->surface.material == Material::spray ? 0.5f : 1);
+                const float opacity = (mirrored ? 0.5f : 1) * (hit->surface.material == Material::spray ? 0.7f : 1);
                 change += (colourOf(*hit, moving) - behind) * opacity;
             }
         }

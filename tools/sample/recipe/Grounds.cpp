@@ -65,13 +65,13 @@ void fountain(const Builder& centre)
 {
     centre.lathe({{4.3f, 0}, {4.3f, 0.12f}, {4.1f, 0.16f}, {4.08f, 0.45f}, {4.22f, 0.5f}, {4.24f, 0.58f},
                      {4.15f, 0.64f}, {3.8f, 0.64f}, {3.75f, 0.3f}},
-        stone, 72);
+        stone.times(0.7f), 72);
     centre.lathe({{3.8f, 0.42f}, {0, 0.42f}}, {Material::water, {0.02f, 0.13f, 0.14f}});
     centre.lathe(
         {{0.85f, 0.3f}, {0.8f, 0.7f}, {0.45f, 0.85f}, {0.3f, 1.1f}, {0.42f, 1.4f}, {0.32f, 1.6f}, {0.9f, 1.72f},
             {1.45f, 1.92f}, {1.7f, 2.15f}, {1.78f, 2.2f}, {1.7f, 2.26f}, {0.3f, 2.2f}, {0.18f, 2.5f}, {0.26f, 2.8f},
             {0.16f, 3.05f}, {0.55f, 3.18f}, {0.8f, 3.38f}, {0.78f, 3.44f}, {0.14f, 3.4f}, {0.08f, 3.8f}, {0, 3.85f}},
-        stone, 48);
+        copper.times(0.4f), 48);
 }
 
 void lampPost(const Builder& foot)

@@ -7,6 +7,8 @@ using glm::vec2;
 namespace {
 
 constexpr int probeSpacing = 4;
+/// The eye adapts indoors, and sun through a window dazzles it.
+constexpr float indoorExposure = 2.4f;
 
 bool isIndoors(Vec point)
 {
@@ -25,7 +27,7 @@ Colour lightAlong(const Ray& ray, const Scene& scene)
     const Colour sun = sunlightOn(hit->surface, scene);
     const Colour greyed = mix(hit->surface.colour, Colour(dot(hit->surface.colour, Colour(0.33f))), 0.4f);
     if (isIndoors(hit->surface.position))
-        return (greyed * 0.7f + 0.36f) * (ambientLightOn(*hit) * roominess + sun * 0.7f);
+        return (greyed * 0.7f + 0.36f) * (ambientLightOn(*hit) * roominess + sun * 0.25f);
     return greyed * (sun + ambientLightOn(*hit) * roominess);
 }
 
@@ -71,24 +73,24 @@ Colour sunlightOn(const Surface& surface, const Scene& scene, vec2 spread)
     }
     if (facing <= 0)
         return Colour(0);
-    constexpr float sunRadius = 0.014f;
+    constexpr float sunRadius = 0.009f;
     const Vec across = perpendicularTo(Sky::towardsSun);
     const Vec offset = heading(2 * pi * spread.x) * std::sqrt(spread.y) * sunRadius;
     const Vec direction = Sky::towardsSun + across * offset.x + cross(Sky::towardsSun, across) * offset.z;
-    return scene.blocks({start, direction, 120}) ? Colour(0) : Sky::sunlight * facing;
+    return scene.blocks({start, direction, 120}) ? Colour(0) : Sky::sunlight * facing * (isIndoors(start) ? indoorExposure : 1);
 }
 
 Colour ambientLightOn(const Hit& hit)
 {
     const Vec& normal = hit.surface.normal;
     if (isIndoors(hit.surface.position))
-        return Colour(1.25f, 1.05f, 0.8f) * (1 - 0.22f * normal.x - 0.1f * normal.z);
+        return Colour(1.3f, 1.14f, 0.94f) * (1 - 0.22f * normal.x - 0.1f * normal.z);
     return mix(Colour(0.27f, 0.28f, 0.2f), Colour(0.44f, 0.53f, 0.7f), 0.5f + 0.5f * normal.y) * hit.face->openness;
 }
 
 Colour toScreen(Colour light)
 {
-    const Colour exposed = glm::max(light, 0.0f) * 0.78f;
+    const Colour exposed = glm::max(light, 0.0f) * 0.66f;
     const Colour filmic = exposed * (2.51f * exposed + 0.06f) / (exposed * (2.43f * exposed + 0.59f) + 0.14f);
     const Colour root = glm::sqrt(glm::min(filmic, 1.0f));
     return mix(root, glm::sqrt(root), 0.13f);
@@ -101,14 +103,15 @@ IndirectLight::IndirectLight(const Scene& scene, const Camera& camera, int raysP
     , probes(size_t(columns * rows))
 {
     inParallel(rows, [&](int row) {
-        for (int column = 0; column < columns; ++column) {
+ const int rayCount = 1 + int(float(raysPerProbe) * camera.weightOfRow(row * probeSpacing));
+ for (int column = 0; column < columns; ++column) {
             const auto index = uint32_t(row * columns + column);
             const auto hit =
                 firstHitBehindLeaves(camera.rayThrough((vec2(column, row) + 0.5f) * float(probeSpacing)), scene);
             if (!hit || hit->surface.material == Material::water)
                 continue;
             const Surface& surface = hit->surface;
-            probes[index] = {surface.position, surface.normal, gather(surface, scene, raysPerProbe, Random(index))};
+            probes[index] = {surface.position, surface.normal, gather(surface, scene, rayCount, Random(index))};
         }
     });
 

@@ -19,9 +19,9 @@ void jet(const Builder& nozzle, Vec velocity, float scatter, float flight, int d
         const Vec start = velocity + random.direction() * scatter * random();
         const float age = fract(random() + time / flight) * flight;
         const Vec place = start * age + gravity * age * age / 2.0f;
-        const Vec streak = (start + gravity * age) * 0.022f + up * 0.01f;
-        const Paint paint{Material::spray, Colour(1.5f, 1.65f, 1.8f) * random(0.5f, 1.6f)};
-        for (const Vec width : {Vec(0.011f, 0, 0), Vec(0, 0, 0.011f)})
+        const Vec streak = (start + gravity * age) * 0.035f + up * 0.03f;
+        const Paint paint{Material::spray, Colour(2.4f, 2.7f, 3) * random(0.5f, 1.6f)};
+        for (const Vec width : {Vec(0.019f, 0, 0), Vec(0, 0, 0.019f)})
             nozzle.triangle(place - width, place + width, place - streak, paint);
     }
 }
@@ -32,7 +32,7 @@ void fountain(const Builder& centre, float time)
     jet(centre.at(up * 3.8f), up * 4.4f, 0.75f, 1.15f, 700, time, random);
     for (int index = 0; index < 12; ++index) {
         const Builder spoke = centre.at({}, float(index) * pi / 6);
-        jet(spoke.at({0, 0.45f, 3.6f}), {0, 4.6f, -1.7f}, 0.11f, 0.94f, 130, time, random);
+        jet(spoke.at({0, 0.45f, 3.6f}), {0, 4.6f, -1.7f}, 0.09f, 0.94f, 150, time, random);
         jet(spoke.at({0, 0.42f, 2}), up * 1.2f, 0.9f, 0.3f, 24, time, random);
         jet(spoke.at({0, 3.4f, 0.8f}), {0, 0, 0.5f}, 0.1f, 0.5f, 36, time, random);
     }

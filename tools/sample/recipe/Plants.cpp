@@ -6,10 +6,10 @@ namespace Kesto::Sample {
 
 namespace {
 
-constexpr Colour springGreen{0.15f, 0.27f, 0.035f};
+constexpr Colour springGreen{0.125f, 0.23f, 0.04f};
 constexpr Colour deepGreen{0.055f, 0.14f, 0.03f};
-constexpr Colour blossomPink{0.92f, 0.56f, 0.66f};
-constexpr Colour copperBeech{0.2f, 0.055f, 0.04f};
+constexpr Colour blossomPink{0.8f, 0.36f, 0.5f};
+constexpr Colour copperBeech{0.14f, 0.045f, 0.04f};
 
 struct Tree {
     float height;
@@ -134,7 +134,7 @@ void specimenTrees(Gardener& gardener)
 {
     gardener.plant({-21, 0, 20}, {11, 4.6f, springGreen, 0.12f});
     gardener.plant({22, 0, 21.5f}, {9, 3.8f, blossomPink, 0.1f});
-    gardener.plant({20, 0, -17}, {13, 5.6f, springGreen * 0.85f, 0.12f});
+    gardener.plant({19, 0, -21}, {13, 5.6f, springGreen * 0.85f, 0.12f});
     gardener.plant({-23, 0, -19}, {12, 5, copperBeech, 0.12f});
     for (const Vec place : {Vec(-38, 0, -40), {-52, 0, -44}, {24, 0, -42}, {40, 0, -45}, {-40, 0, 40}, {42, 0, 36},
              {60, 0, -14}, {108, 0, -34}, {88, 0, -4}, {110, 0, -8}, {74, 0, -10}, {98, 0, -52}}) {
@@ -153,8 +153,8 @@ void cherryTrees(Gardener& gardener)
     const Campus::Plot& walk = Campus::cherryWalk;
     for (float x = walk.west + 10; x < walk.east - 8; x += 7.5f) {
         for (const Vec place : {Vec(x + 2, 0, walk.south - 2.4f), Vec(x, 0, walk.north + 2.4f)}) {
-            const Colour colour = mix(blossomPink, Colour(0.92f, 0.76f, 0.8f), gardener.random());
-            gardener.plant(place, {gardener.random(6.4f, 7.4f), 3.9f, colour, 0.05f, 70, 0.5f});
+            const Colour colour = mix(blossomPink, Colour(0.82f, 0.55f, 0.66f), gardener.random());
+            gardener.plant(place, {gardener.random(6.4f, 7.4f), 3.9f, colour, 0.04f, 70, 0.42f});
             gardener.fallenPetals(place);
         }
     }

@@ -100,7 +100,7 @@ void table(const Builder& centre, Random& random)
     for (const float x : {-0.7f, 0.7f}) {
         const Builder lamp = centre.at({x, 0.775f, 0});
         lamp.lathe({{0.09f, 0}, {0.07f, 0.025f}, {0.014f, 0.05f}, {0.014f, 0.4f}}, gold);
-        lamp.lathe(Builder::dome(0.17f, 0.13f, 0.34f), {Material::lamp, {0.04f, 0.42f, 0.16f}});
+        lamp.lathe(Builder::dome(0.17f, 0.13f, 0.34f), {Material::lamp, {0.02f, 0.27f, 0.08f}});
         for (const float yaw : {0.0f, pi}) {
             const Builder place = centre.at({x, 0, 0}, yaw);
             chair(place.at({0, 0, random(-0.9f, -0.7f)}, random(-0.2f, 0.2f)));
@@ -176,7 +176,7 @@ void buildReadingRoom(const Builder& ground)
     const Campus::Plot runner{aisle - 0.8f, room.south + 2, aisle + 0.8f, room.north - 2};
     floor.slab(runner, 0.2f, 0, 0.006f, {Material::gravel, {0.03f, 0.05f, 0.12f}});
     floor.slab(runner, 0.05f, 0, 0.008f, {Material::gravel, {0.55f, 0.36f, 0.12f}});
-    floor.slab(runner, 0, 0, 0.01f, {Material::gravel, {0.26f, 0.03f, 0.03f}});
+    floor.slab(runner, 0, 0, 0.01f, {Material::gravel, {0.15f, 0.022f, 0.025f}});
     galleriedWall({floor.at({room.east, 0, room.centre().z}, pi / 2), room.depth()}, random);
     galleriedWall({floor.at({aisle, 0, room.north}), room.width()}, random);
     for (int bay = 0; bay < 7; ++bay) {

@@ -1,6 +1,7 @@
 #include "recipe/Scene.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Kesto::Sample {
 
@@ -24,6 +25,15 @@ struct Box {
         return size.x * size.y + size.y * size.z + size.z * size.x;
     }
 };
+
+/// One bit for each lane of a comparison of four values.
+unsigned lanesWhere(auto comparison)
+{
+    const auto bits = comparison & decltype(comparison){1, 2, 4, 8};
+    const auto halves = std::bit_cast<std::array<uint64_t, 2>>(bits);
+    const uint64_t both = halves[0] | halves[1];
+    return unsigned(both | both >> 32);
+}
 
 } // namespace
 
@@ -65,6 +75,9 @@ size_t Scene::split(std::span<Item> items)
 
     std::tuple<float, int, int> best{far, 0, 0};
     for (int axis = 0; axis < 3; ++axis) {
+        // Among a few items, weighing the shorter axes costs more than it saves.
+        if (items.size() < 256 && scale[axis] > std::min({scale.x, scale.y, scale.z}))
+            continue;
         Box boxes[binCount];
         float counts[binCount]{};
         for (const Item& item : items) {
@@ -149,8 +162,9 @@ inline void Scene::cross(const Leaf& leaf, const Ray& ray, Crossing& nearest)
     const Four distance = dot(leaf.secondEdge, q) * scale;
     constexpr float seam = 1e-5f;
     const auto inside = (u >= -seam) & (v >= -seam) & (u + v <= 1 + seam) & (distance > 0);
-    for (size_t slot = 0; slot < 4; ++slot) {
-        if (inside[slot] && distance[slot] < nearest.distance)
+    for (unsigned lanes = lanesWhere(inside); lanes; lanes &= lanes - 1) {
+        const int slot = std::countr_zero(lanes);
+        if (distance[slot] < nearest.distance)
             nearest = {distance[slot], leaf.faces[slot], u[slot], v[slot]};
     }
 }
@@ -189,9 +203,8 @@ Scene::Crossing Scene::trace(const Ray& ray, bool anyWillDo) const
         }
         // The nearest child ends up on top.
         Pending* const first = top;
-        for (size_t slot = 0; slot < 4; ++slot) {
-            if (entry[slot] > exit[slot])
-                continue;
+        for (unsigned lanes = lanesWhere(entry <= exit); lanes; lanes &= lanes - 1) {
+ const int slot = std::countr_zero(lanes);
             Pending* place = top++;
             for (; !anyWillDo && place != first && place[-1].entry < entry[slot]; --place)
                 *place = place[-1];

@@ -45,7 +45,7 @@ private:
     struct Item;
     struct Crossing;
 
-    struct Node {
+    struct alignas(64) Node {
         std::array<Corners, 2> bounds; ///< Low and high.
         std::array<int, 4> children; ///< A node's index, or the complement of a leaf's.
     };

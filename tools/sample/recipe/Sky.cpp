@@ -11,7 +11,7 @@ Colour clearSky(Vec direction)
 {
     const float height = std::max(direction.y, 0.0f);
     const float nearSun = std::max(dot(direction, Sky::towardsSun), 0.0f);
-    const Colour blue = mix(Colour(0.045f, 0.16f, 0.52f), Colour(0.16f, 0.38f, 0.8f), std::exp(-2.6f * height));
+    const Colour blue = mix(Colour(0.06f, 0.19f, 0.6f), Colour(0.2f, 0.45f, 0.95f), std::exp(-2.6f * height));
     const float halo =
         0.16f * std::pow(nearSun, 6.0f) + 0.45f * std::pow(nearSun, 90.0f) + 2 * std::pow(nearSun, 1500.0f);
     return mix(blue, Sky::haze, std::exp(-9 * height)) + Colour(1, 0.88f, 0.66f) * halo;
@@ -21,12 +21,13 @@ Colour clearSky(Vec direction)
 float cloudDensity(Vec point, int octaves)
 {
     const float height = (point.y - cloudBase) / cloudDepth;
-    const float cover = fractalNoise(Vec(point.x + 5200, 0, point.z + 900) / 1700.0f, 2) - 0.565f;
+    const float clearing = 1 - smoothstep(500.0f, 3400.0f, std::sqrt(point.x * point.x + point.z * point.z));
+    const float cover = fractalNoise(Vec(point.x + 5200, 0, point.z + 900) / 1400.0f, 2) - 0.59f - 0.2f * clearing;
     const float body = cover - 0.26f * height * height - 0.25f * (1 - smoothstep(0.0f, 0.12f, height));
     if (body < -0.12f)
         return 0;
-    const float billows = fractalNoise(point / 380.0f, octaves) - 0.5f;
-    return 0.02f * smoothstep(0.0f, 0.06f, body + 0.36f * billows);
+    const float billows = fractalNoise(point / 300.0f, octaves) - 0.5f;
+    return 0.022f * smoothstep(0.0f, 0.08f, body + 0.42f * billows);
 }
 
 Colour cloudLight(Vec point)
@@ -34,8 +35,8 @@ Colour cloudLight(Vec point)
     const float shade =
         90 * cloudDensity(point + Sky::towardsSun * 70.0f, 3) + 200 * cloudDensity(point + Sky::towardsSun * 260.0f, 2);
     const Colour fromSky =
-        mix(Colour(0.36f, 0.43f, 0.56f), Colour(0.6f, 0.66f, 0.78f), (point.y - cloudBase) / cloudDepth);
-    return fromSky + Colour(1.25f, 1.08f, 0.84f) * std::exp(-0.5f * shade);
+        mix(Colour(0.42f, 0.5f, 0.66f), Colour(0.7f, 0.78f, 0.92f), (point.y - cloudBase) / cloudDepth);
+    return fromSky + Colour(1.7f, 1.42f, 1.0f) * (0.7f * std::exp(-0.9f * shade) + 0.3f * std::exp(-0.22f * shade));
 }
 
 Colour cloudySky(Vec direction, float jitter)

@@ -9,9 +9,9 @@ namespace Kesto::Sample {
 /// A spring afternoon: the sun in the south-west, and fair-weather clouds, painted once into a square map.
 class Sky {
 public:
-    static constexpr Vec towardsSun{-0.62f, 0.52f, -0.5875f};
-    static constexpr Colour sunlight{2.35f, 1.95f, 1.42f};
-    static constexpr Colour haze{0.56f, 0.7f, 0.88f};
+    static constexpr Vec towardsSun{-0.745f, 0.47f, -0.4734f};
+    static constexpr Colour sunlight{2.75f, 2.15f, 1.42f};
+    static constexpr Colour haze{0.72f, 0.85f, 1.02f};
 
     explicit Sky(int mapSize);
 

@@ -6,6 +6,20 @@ using glm::vec2;
 
 namespace {
 
+Colour throughHaze(Colour colour, float distance)
+{
+    constexpr float visibility = 3400;
+    return mix(Sky::haze * Colour(0.62f, 0.7f, 0.8f), colour, std::exp(-std::max(distance - 40, 0.0f) / visibility));
+}
+
+/// What one ray finds.
+struct Sight {
+    Colour colour;
+    Colour smooth; ///< Without the speckle of grass and gravel, which more rays would only blur.
+    float distance;
+    Material material = Material::plain;
+};
+
 class Tracer {
 public:
     Tracer(const World& world, const Camera& camera, int raysPerProbe)
@@ -15,30 +29,26 @@ public:
     {
     }
 
-    /// The sum of a pixel's samples from `first` up to `end`, as the screen shows them.
-    Colour samples(int column, int row, int first, int end) const
+    Sight sample(int column, int row, int index) const
     {
+        // Neighbouring pixels see different points of the sun, which turns bands into fine grain.
         const float shift = fract(52.9829f * fract(0.0671106f * float(column) + 0.0058372f * float(row)));
-        Colour sum(0);
-        for (int index = first; index < end; ++index) {
-            const vec2 pixel = vec2(column, row) + evenPoint(index);
-            const vec2 spread = fract(vec2(0.618034f, 0.414214f) * float(index) + vec2(shift, 7 * shift));
-            sum += toScreen(trace(camera.rayThrough(pixel), pixel, spread, 0));
-        }
-        return sum;
+        const vec2 spread = fract(vec2(0.618034f, 0.414214f) * float(index) + vec2(shift, 7 * shift));
+        const vec2 pixel = vec2(column, row) + evenPoint(index);
+        return trace(camera.rayThrough(pixel), pixel, spread, 0);
     }
 
 private:
     /// `travelled` is 0 until the ray is reflected.
-    Colour trace(const Ray& ray, vec2 pixel, vec2 spread, float travelled) const
+    Sight trace(const Ray& ray, vec2 pixel, vec2 spread, float travelled) const
     {
         auto hit = world.scene.nearestHit(ray);
-        if (!hit)
-            return world.sky.seen(ray.direction);
-        Surface& surface = hit->surface;
-        if (surface.material == Material::lamp)
-            return surface.colour;
+        if (!hit || hit->surface.material == Material::lamp) {
+            const Colour glow = hit ? hit->surface.colour : world.sky.seen(ray.direction);
+            return {glow, glow, hit ? hit->distance : ray.reach};
+        }
 
+        Surface& surface = hit->surface;
         const bool isReflection = travelled > 0;
         travelled += hit->distance;
         const Colour light = sunlightOn(surface, world.scene, spread)
@@ -52,11 +62,11 @@ private:
                 onward.y = std::abs(onward.y);
             const float grazing = 1 - clamp(-dot(surface.normal, ray.direction), 0.0f, 1.0f);
             const float mirrored = mix(surface.headOnGloss, surface.gloss, grazing * grazing * grazing * grazing);
-            colour = mix(colour, trace({surface.position, onward}, pixel, spread, travelled), mirrored);
+            colour = mix(colour, trace({surface.position, onward}, pixel, spread, travelled).colour, mirrored);
         }
-        constexpr float visibility = 3400;
-        return mix(Sky::haze * Colour(0.75f, 0.82f, 0.92f), colour,
-            std::exp(-std::max(hit->distance - 40, 0.0f) / visibility));
+        colour = throughHaze(colour, hit->distance);
+        const bool isSpeckled = surface.material == Material::grass || surface.material == Material::gravel;
+        return {colour, isSpeckled ? hit->face->paint.colour * light : colour, hit->distance, surface.material};
     }
 
     const World& world;
@@ -64,16 +74,15 @@ private:
     IndirectLight indirect;
 };
 
-/// How far a pixel stands out from its neighbours.
-float contrast(const std::vector<Colour>& colours, const Camera& camera, int column, int row)
+/// How far a pixel stands out from its neighbours, from 0 to 1.
+float contrast(const Picture& picture, int column, int row)
 {
-    const Colour& own = colours[camera.indexOf(column, row)];
+    const auto at = [&](int x, int y) {
+        return Picture::toColour(picture.pixels[size_t(clamp(y, 0, picture.height - 1) * picture.width + clamp(x, 0, picture.width - 1))]);
+    };
     float most = 0;
-    for (const auto& [right, down] : {std::pair(-1, 0), {1, 0}, {0, -1}, {0, 1}}) {
-        const size_t index =
-            camera.indexOf(clamp(column + right, 0, camera.width - 1), clamp(row + down, 0, camera.height - 1));
-        most = std::max(most, dot(glm::abs(colours[index] - own), Colour(0.3f, 0.5f, 0.2f)));
-    }
+    for (const Colour neighbour : {at(column - 1, row), at(column + 1, row), at(column, row - 1), at(column, row + 1)})
+        most = std::max(most, dot(glm::abs(neighbour - at(column, row)), Colour(0.3f, 0.5f, 0.2f)));
     return most;
 }
 
@@ -89,24 +98,29 @@ Still::Still(const World& world, const Camera& camera, float effort)
     , depths(camera.pixelCount())
     , isWater(camera.pixelCount())
 {
-    const Tracer tracer(world, camera, int(28 * effort));
-    std::vector<Colour> firstSamples(camera.pixelCount());
+    const Tracer tracer(world, camera, int(24 * effort));
+    Picture smooth = picture;
     inParallel(camera.height, [&](int row) {
         for (int column = 0; column < camera.width; ++column) {
             const size_t index = camera.indexOf(column, row);
-            const Ray ray = camera.rayThrough(vec2(column, row) + 0.5f);
-            const auto hit = world.scene.nearestHit(ray);
-            depths[index] = hit ? hit->distance : ray.reach;
-            isWater[index] = hit && hit->surface.material == Material::water;
-            firstSamples[index] = tracer.samples(column, row, 0, 1);
+            const Sight sight = tracer.sample(column, row, 0);
+            picture.pixels[index] = Picture::toPixel(toScreen(sight.colour));
+            smooth.pixels[index] = Picture::toPixel(toScreen(sight.smooth));
+            depths[index] = sight.distance;
+            isWater[index] = sight.material == Material::water;
         }
     });
+
+    // Edges get more rays.
     inParallel(camera.height, [&](int row) {
+        const float share = effort * camera.weightOfRow(row);
         for (int column = 0; column < camera.width; ++column) {
-            const size_t index = camera.indexOf(column, row);
-            const int count = 1 + int(effort * std::min(70 * contrast(firstSamples, camera, column, row), 9.0f));
-            picture.pixels[index] =
-                Picture::toPixel((firstSamples[index] + tracer.samples(column, row, 1, count)) / float(count));
+            const int count = 1 + int(share * std::min(50 * contrast(smooth, column, row), 7.5f));
+            Picture::Pixel& pixel = picture.pixels[camera.indexOf(column, row)];
+            Colour sum = Picture::toColour(pixel);
+            for (int index = 1; index < count; ++index)
+                sum += toScreen(tracer.sample(column, row, index).colour);
+            pixel = Picture::toPixel(sum / float(count));
         }
     });
 }

@@ -95,10 +95,10 @@ void applyPattern(Surface& surface, float blur)
     };
     switch (surface.material) {
     case Material::brick:
-        colour = laid(surface, {{0.3f, 0.1f}, 0.012f, 0.36f, {0.45f, 0.39f, 0.31f}}, blur) * weathering(point, blur);
+        colour = laid(surface, {{0.3f, 0.1f}, 0.012f, 0.36f, {0.34f, 0.29f, 0.23f}}, blur) * weathering(point, blur);
         break;
     case Material::ashlar:
-        colour = laid(surface, {{1.1f, 0.45f}, 0.014f, 0.09f, colour * 0.5f}, blur) * weathering(point, blur);
+        colour = laid(surface, {{1.1f, 0.45f}, 0.02f, 0.15f, colour * 0.45f}, blur) * weathering(point, blur);
         break;
     case Material::stone:
         colour *= weathering(point, blur);

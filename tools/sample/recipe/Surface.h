@@ -35,14 +35,14 @@ struct Paint {
 };
 
 namespace Paints {
-inline constexpr Paint brick{Material::brick, {0.40f, 0.13f, 0.07f}};
-inline constexpr Paint stone{Material::stone, {0.62f, 0.55f, 0.43f}};
-inline constexpr Paint ashlar{Material::ashlar, {0.62f, 0.53f, 0.39f}};
+inline constexpr Paint brick{Material::brick, {0.31f, 0.085f, 0.048f}};
+inline constexpr Paint stone{Material::stone, {0.5f, 0.44f, 0.34f}};
+inline constexpr Paint ashlar{Material::ashlar, {0.46f, 0.38f, 0.27f}};
 inline constexpr Paint slate{Material::slate, {0.085f, 0.095f, 0.12f}};
-inline constexpr Paint copper{Material::copper, {0.16f, 0.40f, 0.33f}};
-inline constexpr Paint paving{Material::paving, {0.42f, 0.37f, 0.30f}};
+inline constexpr Paint copper{Material::copper, {0.11f, 0.32f, 0.28f}};
+inline constexpr Paint paving{Material::paving, {0.36f, 0.32f, 0.27f}};
 inline constexpr Paint gravel{Material::gravel, {0.46f, 0.37f, 0.26f}};
-inline constexpr Paint grass{Material::grass, {0.105f, 0.19f, 0.028f}};
+inline constexpr Paint grass{Material::grass, {0.1f, 0.185f, 0.04f}};
 inline constexpr Paint bark{Material::bark, {0.12f, 0.085f, 0.06f}};
 inline constexpr Paint oak{Material::wood, {0.27f, 0.13f, 0.05f}};
 inline constexpr Paint plank{Material::wood, {0.34f, 0.25f, 0.17f}};
