@@ -16,7 +16,8 @@ without, prints the arguments that an app needs and serves until interrupted.
 
   --media DIR   the tour's media (default: the tests' tiny ones)
   --multi       the multi-institution deployment instead of the standalone one
-  --off         keep the server switched off, so that the app has only what it stored
+  --register    ask visitors to register
+  --off          keep the server switched off, so that the app has only what it stored
 )";
 
 /// Stored content holds whole addresses; the same port at every start keeps them good.
@@ -41,7 +42,9 @@ Arguments parse(const std::vector<std::string>& words)
             arguments.server.media = *++word;
         else if (*word == "--multi")
             arguments.deployment = Deployment::multiInstitution;
-        else if (*word == "--off")
+        else if (*word == "--register")
+ arguments.server.registration = true;
+ else if (*word == "--off")
             arguments.switchedOff = true;
         else
             throw std::invalid_argument(usage);

@@ -49,14 +49,14 @@ void paths(const Builder& ground)
 {
     const Plot& court = Campus::court;
     const Plot& walk = Campus::cherryWalk;
-    const Vec& fountain = Campus::fountain;
-    path(ground, {-2, Campus::jetty.north, 2, court.north}, paving);
-    path(ground, {court.west, fountain.z - 1.5f, court.east, fountain.z + 1.5f}, paving);
+    path(ground, Campus::avenue, paving);
+    path(ground, Campus::crossing, paving);
     path(ground, {court.west - 7, court.north - 3, court.east + 8, court.north + 2}, paving);
     path(ground, {court.west - 7, court.south, court.west, court.north}, paving);
     path(ground, {court.east, walk.north, court.east + 4, court.north}, paving);
-    path(ground, {-70, walk.south, walk.east, walk.north}, gravel);
-    circus(ground.at(fountain), 9.5f, paving);
+    path(ground, Campus::promenade, gravel);
+path(ground, walk, gravel);
+    circus(ground.at(Campus::fountain), 9.5f, paving);
     circus(ground.at(Campus::sundial), 6.5f, paving);
     path(ground.at(Campus::observatory, pi / 4), {-1.2f, -17, 1.2f, -5}, gravel);
 }

@@ -8,7 +8,7 @@ namespace Kesto::Sample::Campus {
 
 using Point = glm::vec3;
 
-/// A building's outline on the ground.
+/// A building's or a path's outline on the ground.
 struct Plot {
     float west, south, east, north;
 
@@ -25,10 +25,12 @@ inline constexpr Plot weaversRow{-44, -20, -34, 28};
 inline constexpr Plot boathouse{-26, -56, -16, -42};
 inline constexpr Plot jetty{-1.5f, -72, 1.5f, -44};
 inline constexpr Plot cherryWalk{30, -33, 84, -30};
+inline constexpr Plot promenade{-70, cherryWalk.south, cherryWalk.west, cherryWalk.north};
+inline constexpr Plot avenue{-2, jetty.north, 2, court.north};
+inline constexpr Plot crossing{court.west, 4.5f, court.east, 7.5f};
 
-inline constexpr Point fountain{0, 0, 6};
+inline constexpr Point fountain{0, 0, crossing.centre().z};
 inline constexpr Point clock{0, 21, tower.south};
-inline constexpr Point belfry{0, 27, tower.south};
 inline constexpr Point observatory{96, 0, -20};
 inline constexpr Point sundial{85, 0, -34.5f};
 inline constexpr Point island{-48, 0, -112};
