@@ -52,7 +52,7 @@ void paths(const Builder& ground)
     path(ground, Campus::avenue, paving);
     path(ground, Campus::crossing, paving);
     path(ground, {court.west - 7, court.north - 3, court.east + 8, court.north + 2}, paving);
-    path(ground, {court.west - 7, court.south, court.west, court.north}, paving);
+    path(ground, {court.west - 7, walk.north, court.west, court.north}, paving);
     path(ground, {court.east, walk.north, court.east + 4, court.north}, paving);
     path(ground, Campus::promenade, gravel);
 path(ground, walk, gravel);
@@ -106,7 +106,7 @@ void bench(const Builder& foot)
 void furniture(const Builder& ground)
 {
     for (const float hand : {-1.0f, 1.0f}) {
-        for (const float z : {-41.0f, -27.0f, -15.0f, 18.0f, 26.0f})
+        for (const float z : {-41.0f, -27.0f, -7.0f, 18.0f, 26.0f})
             lampPost(ground.at({hand * 2.7f, 0, z}));
         lampPost(ground.at({hand * 19, 0, Campus::fountain.z + 2.2f}));
         bench(ground.at({hand * 8, 0, Campus::cherryWalk.south - 0.8f}));

@@ -26,8 +26,11 @@ Colour lightAlong(const Ray& ray, const Scene& scene)
     const float roominess = 0.25f + 0.75f * smoothstep(0.0f, 2.2f, hit->distance);
     const Colour sun = sunlightOn(hit->surface, scene);
     const Colour greyed = mix(hit->surface.colour, Colour(dot(hit->surface.colour, Colour(0.33f))), 0.4f);
-    if (isIndoors(hit->surface.position))
-        return (greyed * 0.7f + 0.36f) * (ambientLightOn(*hit) * roominess + sun * 0.25f);
+    if (isIndoors(hit->surface.position)) {
+        // Most of a room's light comes from above, so that furniture stands in its own shade.
+        const float loftiness = 0.6f + 1.0f * smoothstep(3.0f, 9.0f, hit->surface.position.y);
+        return (greyed * 0.7f + 0.36f) * (ambientLightOn(*hit) * roominess * loftiness + sun * 0.25f);
+    }
     return greyed * (sun + ambientLightOn(*hit) * roominess);
 }
 

@@ -190,8 +190,9 @@ void buildReadingRoom(const Builder& ground)
                 table(floor.at({x, 0, z}), random);
         }
     }
-    cofferedCeiling(floor);
-    exhibits(ground);
+    door(floor.at({room.west, 0, room.centre().z}, -pi / 2), 2.4f, 3.4f, oak);
+ cofferedCeiling(floor);
+ exhibits(ground);
 }
 
 } // namespace Kesto::Sample

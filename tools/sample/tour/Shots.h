@@ -59,7 +59,7 @@ inline constexpr Shot regatta{"regatta", {14, 1.3f, -92}, Campus::clock, 0, 2, A
 inline constexpr Shot arrival{"arrival", {-6, 7, -84}, Campus::clock, 0, 2, Action::gulls, 5};
 inline constexpr Shot doves{"doves", {7, 20, 19}, Campus::clock, 0, 2, Action::doves, 8};
 
-inline constexpr Shot fountainPlaying{"fountain-playing", fountainEye, {0, 2.3f, 6}, 54, 1, Action::fountain, 10};
+inline constexpr Shot fountainPlaying{"fountain-playing", fountainEye, {0, 2.3f, 6}, 66, 1, Action::fountain, 10};
 inline constexpr Shot sailing{"sailing", {20, 1.6f, -124}, {4, 7, -40}, 50, wide, Action::regatta, 8};
 inline constexpr Shot ascent{"ascent", {-16, 2, -20}, {2, 19, 35}, 75, wide, Action::balloons, 8};
 
