@@ -1,5 +1,7 @@
 #include "cache/AssetIdentifier.h"
 #include "content/ContentFixture.h"
+#include "engine/ports/HttpClient.h"
+#include "host/net/NetworkPolicy.h"
 #include "kernel/MathHelper.h"
 #include "server/SampleServer.h"
 #include "support/Harness.h"
@@ -16,7 +18,8 @@ struct SampleTour : ContentFixture {
         harness.host.networkPolicy().trustedCertificate = server.certificateFile();
         std::optional<HttpClient::Response> response;
         const Owner owner;
-        harness.engine.ports.http->send(std::move(request), {owner, [&](HttpClient::Response reply) { response = reply; }});
+        harness.engine.ports.http->send(
+            std::move(request), {owner, [&](HttpClient::Response reply) { response = reply; }});
         EXPECT_TRUE(harness.waitUntil([&] { return response.has_value(); }));
         return response.value_or(HttpClient::Response());
     }
@@ -59,16 +62,19 @@ TEST_F(SampleTour, ServesRangesAndPagesButNothingOutsideItsMedia)
 {
     const std::string film = server.url(Sample::Paths::media + Sample::Shots::balloons.film());
     const std::string whole = fetch({.url = film}).body;
-    const auto part = [&](const std::string& range) { return fetch({.url = film, .headers = {{"Range", "bytes=" + range}}}); };
+    const auto part = [&](const std::string& range) {
+        return fetch({.url = film, .headers = {{"Range", "bytes=" + range}}});
+    };
     ASSERT_GT(whole.size(), 100u);
     EXPECT_EQ(part("10-19").body, whole.substr(10, 10));
     EXPECT_EQ(part("-10").body, whole.substr(whole.size() - 10));
     EXPECT_EQ(part("50-99999999").body, whole.substr(50));
     EXPECT_EQ(part("99999999-").status, 416);
 
-    for (const auto& [path, text] : {std::pair{"/registration/42/101?skipPrompt=1", "isComplete=0"},
-             {"/tour/map/43/102?stopid=1007", "stopid=1007' aria-current"}, {"/tour/ada/42/101", "The College Clock"},
-             {"/privacy-policy/", "Privacy"}, {"/tour/map/42/7", "Not found"}, {"/media/..%2Fbuild.ninja", "Not found"}})
+    for (const auto& [path, text] :
+        {std::pair{"/registration/42/101?skipPrompt=1", "isComplete=0"},
+            {"/tour/map/43/102?stopid=1007", "stopid=1007' aria-current"}, {"/tour/ada/42/101", "The College Clock"},
+            {"/privacy-policy/", "Privacy"}, {"/tour/map/42/7", "Not found"}, {"/media/..%2Fbuild.ninja", "Not found"}})
         EXPECT_NE(fetch({.url = server.url(path)}).body.find(text), std::string::npos) << path;
     for (const QKContent::ActionItem& action : tour->location(101)->actionItems)
         EXPECT_EQ(fetch({.url = action.url}).status, 200) << action.url;

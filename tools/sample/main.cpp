@@ -43,8 +43,8 @@ Arguments parse(const std::vector<std::string>& words)
         else if (*word == "--multi")
             arguments.deployment = Deployment::multiInstitution;
         else if (*word == "--register")
- arguments.server.registration = true;
- else if (*word == "--off")
+            arguments.server.registration = true;
+        else if (*word == "--off")
             arguments.switchedOff = true;
         else
             throw std::invalid_argument(usage);

@@ -2,6 +2,7 @@
 
 #include "recipe/Sound.h"
 
+#include <fcntl.h>
 #include <fstream>
 
 namespace Kesto::Sample {
@@ -21,6 +22,8 @@ public:
         , input(popen(this->text.c_str(), "we"), pclose)
     {
         check(input != nullptr);
+        // A frame is megabytes; through the usual small pipe it would take hundreds of turns.
+        fcntl(fileno(input.get()), F_SETPIPE_SZ, 1 << 20);
     }
 
     void feed(const auto& values)

@@ -9,7 +9,6 @@ using glm::vec2;
 namespace {
 
 constexpr int tileSize = 4;
-constexpr int samplesPerPixel = 3;
 
 Vec mirroredInLake(Vec point)
 {
@@ -23,12 +22,12 @@ float wave(float phase)
     return 4 * saw * (1 - std::abs(saw));
 }
 
-Colour colourOf(const Hit& hit, const Scene& moving)
+Colour colourOf(const Hit& hit)
 {
     const Surface& surface = hit.surface;
     if (surface.material == Material::spray || surface.material == Material::lamp)
         return toScreen(surface.colour);
-    return toScreen(surface.colour * (sunlightOn(surface, moving) + ambientLightOn(hit) * 1.3f));
+    return toScreen(surface.colour * (openSunlightOn(surface) + ambientLightOn(hit) * 1.3f));
 }
 
 } // namespace
@@ -90,6 +89,7 @@ std::vector<uint8_t> Film::tilesTouchedBy(const Scene& moving, bool mirrored) co
 void Film::overlay(const Scene& moving, bool mirrored, Picture& frame) const
 {
     const std::vector<uint8_t> touched = tilesTouchedBy(moving, mirrored);
+    const int samplesPerPixel = mirrored ? 1 : 2;
     const auto paint = [&](int column, int row) {
         const size_t index = camera.indexOf(column, row);
         if (mirrored && !still.isWater[index])
@@ -104,7 +104,7 @@ void Film::overlay(const Scene& moving, bool mirrored, Picture& frame) const
                 ray.reach = still.depths[index];
             if (const auto hit = moving.nearestHit(ray)) {
                 const float opacity = (mirrored ? 0.5f : 1) * (hit->surface.material == Material::spray ? 0.7f : 1);
-                change += (colourOf(*hit, moving) - behind) * opacity;
+                change += (colourOf(*hit) - behind) * opacity;
             }
         }
         frame.pixels[index] = Picture::toPixel(behind + change / float(samplesPerPixel));

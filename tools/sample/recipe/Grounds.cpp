@@ -55,7 +55,7 @@ void paths(const Builder& ground)
     path(ground, {court.west - 7, walk.north, court.west, court.north}, paving);
     path(ground, {court.east, walk.north, court.east + 4, court.north}, paving);
     path(ground, Campus::promenade, gravel);
-path(ground, walk, gravel);
+    path(ground, walk, gravel);
     circus(ground.at(Campus::fountain), 9.5f, paving);
     circus(ground.at(Campus::sundial), 6.5f, paving);
     path(ground.at(Campus::observatory, pi / 4), {-1.2f, -17, 1.2f, -5}, gravel);
@@ -127,7 +127,7 @@ void jetty(const Builder& ground)
     Random random(5);
     for (float z = deck.south; z < deck.north; z += 0.2f)
         ground.box({deck.west - random(0, 0.04f), 0.12f, z}, {deck.east + random(0, 0.04f), 0.18f, z + 0.186f},
-            plank.times(random(0.75f, 1.2f)));
+            plank.times(random(0.6f, 1.3f)));
     ground.slab(deck, -0.1f, -0.05f, 0.12f, plank.times(0.2f));
     for (const float x : {deck.west, deck.east}) {
         for (float z = deck.south + 0.1f; z < deck.north; z += 3.9f) {

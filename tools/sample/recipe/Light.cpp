@@ -46,7 +46,7 @@ Colour gather(const Surface& surface, const Scene& scene, int rayCount, Random r
         const float share = (float(index) + shift) / float(rayCount);
         const Vec outward = heading(turn + goldenAngle * float(index)) * std::sqrt(share);
         const Vec direction = across * outward.x + along * outward.z + surface.normal * std::sqrt(1 - share);
-        sum += lightAlong({surface.position, direction, 70}, scene);
+        sum += lightAlong({surface.position, direction, 45}, scene);
     }
     return sum / float(rayCount);
 }
@@ -65,22 +65,26 @@ std::optional<Hit> firstHitBehindLeaves(Ray ray, const Scene& scene)
 
 } // namespace
 
+Colour openSunlightOn(const Surface& surface)
+{
+    const float facing = dot(surface.normal, Sky::towardsSun);
+    const bool letsLightThrough = surface.material == Material::leaf || surface.material == Material::cloth;
+    return Sky::sunlight * (letsLightThrough ? 0.62f + 0.38f * facing : std::max(facing, 0.0f));
+}
+
 Colour sunlightOn(const Surface& surface, const Scene& scene, vec2 spread)
 {
-    float facing = dot(surface.normal, Sky::towardsSun);
-    Vec start = surface.position;
-    if (surface.material == Material::leaf || surface.material == Material::cloth) {
-        // Light comes through these, and through the first few leaves in its way.
-        facing = 0.62f + 0.38f * facing;
-        start += Sky::towardsSun * (surface.material == Material::leaf ? 0.1f + 0.9f * spread.y : 0.05f);
-    }
-    if (facing <= 0)
-        return Colour(0);
+    const Colour light = openSunlightOn(surface);
+    if (light.r == 0)
+        return light;
+    // The first few leaves in the way do not shade a leaf.
+    const Vec start =
+        surface.position + Sky::towardsSun * (surface.material == Material::leaf ? 0.1f + 0.9f * spread.y : 0);
     constexpr float sunRadius = 0.009f;
     const Vec across = perpendicularTo(Sky::towardsSun);
     const Vec offset = heading(2 * pi * spread.x) * std::sqrt(spread.y) * sunRadius;
     const Vec direction = Sky::towardsSun + across * offset.x + cross(Sky::towardsSun, across) * offset.z;
-    return scene.blocks({start, direction, 120}) ? Colour(0) : Sky::sunlight * facing * (isIndoors(start) ? indoorExposure : 1);
+    return scene.blocks({start, direction, 120}) ? Colour(0) : light * (isIndoors(start) ? indoorExposure : 1);
 }
 
 Colour ambientLightOn(const Hit& hit)
@@ -106,8 +110,8 @@ IndirectLight::IndirectLight(const Scene& scene, const Camera& camera, int raysP
     , probes(size_t(columns * rows))
 {
     inParallel(rows, [&](int row) {
- const int rayCount = 1 + int(float(raysPerProbe) * camera.weightOfRow(row * probeSpacing));
- for (int column = 0; column < columns; ++column) {
+        const int rayCount = 1 + int(float(raysPerProbe) * camera.weightOfRow(row * probeSpacing));
+        for (int column = 0; column < columns; ++column) {
             const auto index = uint32_t(row * columns + column);
             const auto hit =
                 firstHitBehindLeaves(camera.rayThrough((vec2(column, row) + 0.5f) * float(probeSpacing)), scene);

@@ -10,7 +10,9 @@ struct World {
     Sky sky;
 };
 
-/// The sun's light on a surface. `spread` picks a point of its disc, from the unit square.
+/// The sun's light on a surface, were nothing in the way.
+Colour openSunlightOn(const Surface&);
+/// The same with shadows. `spread` picks a point of the sun's disc, from the unit square.
 Colour sunlightOn(const Surface&, const Scene&, glm::vec2 spread = {});
 /// A guess at all other light, for where it is not worth tracing.
 Colour ambientLightOn(const Hit&);

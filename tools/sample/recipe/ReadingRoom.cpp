@@ -191,8 +191,8 @@ void buildReadingRoom(const Builder& ground)
         }
     }
     door(floor.at({room.west, 0, room.centre().z}, -pi / 2), 2.4f, 3.4f, oak);
- cofferedCeiling(floor);
- exhibits(ground);
+    cofferedCeiling(floor);
+    exhibits(ground);
 }
 
 } // namespace Kesto::Sample

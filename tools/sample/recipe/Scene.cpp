@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#ifdef __SSE__
+#include <xmmintrin.h>
+#endif
 
 namespace Kesto::Sample {
 
@@ -29,10 +32,11 @@ struct Box {
 /// One bit for each lane of a comparison of four values.
 unsigned lanesWhere(auto comparison)
 {
-    const auto bits = comparison & decltype(comparison){1, 2, 4, 8};
-    const auto halves = std::bit_cast<std::array<uint64_t, 2>>(bits);
-    const uint64_t both = halves[0] | halves[1];
-    return unsigned(both | both >> 32);
+#ifdef __SSE__
+    return unsigned(_mm_movemask_ps(std::bit_cast<__m128>(comparison)));
+#else
+    return unsigned((comparison[0] & 1) | (comparison[1] & 2) | (comparison[2] & 4) | (comparison[3] & 8));
+#endif
 }
 
 } // namespace
@@ -171,47 +175,49 @@ inline void Scene::cross(const Leaf& leaf, const Ray& ray, Crossing& nearest)
 
 Scene::Crossing Scene::trace(const Ray& ray, bool anyWillDo) const
 {
-    struct Pending {
-        int child;
-        float entry;
-    };
     const Vec inverse = 1.0f / (ray.direction + 1e-12f);
+    const Corners origin{Four{} + ray.origin.x, Four{} + ray.origin.y, Four{} + ray.origin.z};
+    const Corners slope{Four{} + inverse.x, Four{} + inverse.y, Four{} + inverse.z};
     const std::array<bool, 3> backwards{inverse.x < 0, inverse.y < 0, inverse.z < 0};
     Crossing nearest{ray.reach};
-    Pending stack[192];
-    Pending* top = stack;
-    *top++ = {0, 0};
-    while (top != stack) {
-        const Pending next = *--top;
-        if (next.entry > nearest.distance)
-            continue;
-        if (next.child < 0) {
-            cross(leaves[size_t(~next.child)], ray, nearest);
-            if (anyWillDo && nearest.face >= 0)
-                break;
-            continue;
-        }
-        const Node& node = nodes[size_t(next.child)];
-        Four entry{};
-        Four exit = entry + nearest.distance;
+    constexpr int capacity = 192;
+    int waiting[capacity];
+    float entries[capacity];
+    int count = 0;
+    for (int child = 0;;) {
+        if (child >= 0) {
+            const Node& node = nodes[size_t(child)];
+            Four entry{};
+            Four exit = entry + nearest.distance;
 #pragma GCC unroll 3
-        for (int axis = 0; axis < 3; ++axis) {
-            const Four in = (node.bounds[backwards[axis]][axis] - ray.origin[axis]) * inverse[axis];
-            const Four out = (node.bounds[!backwards[axis]][axis] - ray.origin[axis]) * inverse[axis];
-            entry = in > entry ? in : entry;
-            exit = out < exit ? out : exit;
+            for (size_t axis = 0; axis < 3; ++axis) {
+                const Four in = (node.bounds[backwards[axis]][axis] - origin[axis]) * slope[axis];
+                const Four out = (node.bounds[!backwards[axis]][axis] - origin[axis]) * slope[axis];
+                entry = in > entry ? in : entry;
+                exit = out < exit ? out : exit;
+            }
+            if (unsigned lanes = lanesWhere(entry <= exit)) {
+                // Go on into the nearest child, and keep the others for later.
+                int slot = std::countr_zero(lanes);
+                while (lanes &= lanes - 1) {
+                    const int other = std::countr_zero(lanes);
+                    const int farther = entry[other] < entry[slot] ? slot : other;
+                    slot += other - farther;
+                    waiting[count] = node.children[size_t(farther)];
+                    entries[count++] = entry[farther];
+                }
+                child = node.children[size_t(slot)];
+                continue;
+            }
+        } else {
+            cross(leaves[size_t(~child)], ray, nearest);
         }
-        // The nearest child ends up on top.
-        Pending* const first = top;
-        for (unsigned lanes = lanesWhere(entry <= exit); lanes; lanes &= lanes - 1) {
- const int slot = std::countr_zero(lanes);
-            Pending* place = top++;
-            for (; !anyWillDo && place != first && place[-1].entry < entry[slot]; --place)
-                *place = place[-1];
-            *place = {node.children[slot], entry[slot]};
-        }
+        while (count > 0 && entries[count - 1] > nearest.distance)
+            --count;
+        if (count == 0 || (anyWillDo && nearest.face >= 0))
+            return nearest;
+        child = waiting[--count];
     }
-    return nearest;
 }
 
 std::optional<Hit> Scene::nearestHit(const Ray& ray) const

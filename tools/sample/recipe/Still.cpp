@@ -78,7 +78,8 @@ private:
 float contrast(const Picture& picture, int column, int row)
 {
     const auto at = [&](int x, int y) {
-        return Picture::toColour(picture.pixels[size_t(clamp(y, 0, picture.height - 1) * picture.width + clamp(x, 0, picture.width - 1))]);
+        return Picture::toColour(
+            picture.pixels[size_t(clamp(y, 0, picture.height - 1) * picture.width + clamp(x, 0, picture.width - 1))]);
     };
     float most = 0;
     for (const Colour neighbour : {at(column - 1, row), at(column + 1, row), at(column, row - 1), at(column, row + 1)})
@@ -115,7 +116,7 @@ Still::Still(const World& world, const Camera& camera, float effort)
     inParallel(camera.height, [&](int row) {
         const float share = effort * camera.weightOfRow(row);
         for (int column = 0; column < camera.width; ++column) {
-            const int count = 1 + int(share * std::min(50 * contrast(smooth, column, row), 7.5f));
+            const int count = 1 + int(share * std::min(45 * contrast(smooth, column, row), 5.5f));
             Picture::Pixel& pixel = picture.pixels[camera.indexOf(column, row)];
             Colour sum = Picture::toColour(pixel);
             for (int index = 1; index < count; ++index)

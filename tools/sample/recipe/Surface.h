@@ -45,7 +45,7 @@ inline constexpr Paint gravel{Material::gravel, {0.46f, 0.37f, 0.26f}};
 inline constexpr Paint grass{Material::grass, {0.1f, 0.185f, 0.04f}};
 inline constexpr Paint bark{Material::bark, {0.12f, 0.085f, 0.06f}};
 inline constexpr Paint oak{Material::wood, {0.27f, 0.13f, 0.05f}};
-inline constexpr Paint plank{Material::wood, {0.34f, 0.25f, 0.17f}};
+inline constexpr Paint plank{Material::wood, {0.25f, 0.18f, 0.12f}};
 inline constexpr Paint white{Material::plain, {0.8f, 0.79f, 0.74f}};
 inline constexpr Paint iron{Material::polished, {0.015f, 0.018f, 0.02f}};
 inline constexpr Paint gold{Material::polished, {0.75f, 0.48f, 0.1f}};

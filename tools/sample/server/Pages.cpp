@@ -105,8 +105,7 @@ std::string tourAsText(const Location& location, const std::string& origin)
 {
     std::string html = "<article><small>The accessible tour</small><h1>" + std::string(location.words.title) + "</h1>";
     const auto entry = [&](const Words& words) {
- html += "<dt>" + std::string(words.title) + "</dt><dd>"
-            + withOrigin(words.description, origin) + "</dd>";
+        html += "<dt>" + std::string(words.title) + "</dt><dd>" + withOrigin(words.description, origin) + "</dd>";
     };
     for (const Stop& stop : location.stops) {
         const Words& words = stop.words.front();

@@ -55,7 +55,7 @@ inline constexpr Shot jetty{"jetty", {0.4f, 1.9f, -70}, {-8, 0, 0}};
 inline constexpr Shot observatory{"observatory", {80, 1.7f, -37}, Campus::observatory};
 
 inline constexpr Shot balloons{"balloons", {-9, 1.7f, -15}, Campus::clock, 0, 2, Action::balloons, 10};
-inline constexpr Shot regatta{"regatta", {14, 1.3f, -92}, Campus::clock, 0, 2, Action::regatta, 10};
+inline constexpr Shot regatta{"regatta", {14, 1.3f, -92}, Campus::clock, 0, 2, Action::regatta, 8};
 inline constexpr Shot arrival{"arrival", {-6, 7, -84}, Campus::clock, 0, 2, Action::gulls, 5};
 inline constexpr Shot doves{"doves", {7, 20, 19}, Campus::clock, 0, 2, Action::doves, 8};
 
