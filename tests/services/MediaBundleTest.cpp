@@ -1,10 +1,14 @@
 #include "services/MediaBundle.h"
 #include "ServicesTest.h"
+#include "content/ContentRoot.h"
 #include "content/Institution.h"
 #include "content/SearchContent.h"
+#include "content/records/UserRecords.h"
 #include "engine/Files.h"
 #include "services/ContentService.h"
 #include "services/StorageService.h"
+
+#include <algorithm>
 
 namespace Kesto::Testing {
 namespace {
@@ -156,13 +160,30 @@ TEST_F(MediaBundleThreaded, SizesThenDownloadsInOrderIntoTheCachesLayout)
     EXPECT_TRUE(server.requests("/tour/").empty());
 }
 
-TEST_F(MediaBundleThreaded, WithoutTheOfflineWishNothingIsFetched)
+TEST_F(MediaBundleThreaded, PreparingMarksTheInstitutionButOnlyADownloadIsReported)
 {
+    VLogger::overrideCategory(LogCategory::analytics, LogLevel::trace);
+    ASSERT_TRUE(openTour());
+    QKContent::ContentRoot contentRoot;
+    contentRoot.add(institution);
+    UserRecords::load(contentRoot);
+
     core().config.content.setUserWantsOfflineMode(false);
-    downloadTour();
+    bundle->prepareAssets();
     EXPECT_EQ(bundle->status.value(), Status::onlineOnly);
     EXPECT_TRUE(bundle->preferredAssetsLoaded);
-    EXPECT_TRUE(server.requests("/tour/").empty());
+    EXPECT_TRUE(institution->usageRecord->wasDownloaded);
+    EXPECT_EQ(core().globalState.appState.value(), AppState::undefined);
+
+    core().config.content.setUserWantsOfflineMode(true);
+    for (int time = 0; time < 2; ++time) {
+        bundle->prepareAssets();
+        waitUntilIdle();
+    }
+    const auto isReport = [](const std::string& line) {
+        return line.find("Analytics: ") != line.npos && line.find("DownloadContent") != line.npos;
+    };
+    EXPECT_EQ(std::ranges::count_if(log.lines(), isReport), 1);
 }
 
 TEST_F(MediaBundleThreaded, SurvivesTheFailureOfEachRequest)
