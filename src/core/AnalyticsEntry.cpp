@@ -35,6 +35,22 @@ std::string Value::toString() const
     return std::visit(ValueWriter(), *this);
 }
 
+template<typename Key>
+void PropertyMap<Key>::set(Key key, Value value)
+{
+    for (auto& property : *this) {
+        if (property.first == key) {
+            property.second = std::move(value);
+            return;
+        }
+    }
+    this->emplace_back(key, std::move(value));
+}
+
+template struct PropertyMap<PName>;
+template struct PropertyMap<GName>;
+template struct PropertyMap<std::string_view>;
+
 Pooled<Entry> Entry::make(EventName name, PropertyMap<PName> properties, Concern concern)
 {
     auto entry = allocatePooled<Entry>();

@@ -30,16 +30,7 @@ template<typename Key>
 struct PropertyMap : std::vector<std::pair<Key, Value>> {
     using std::vector<std::pair<Key, Value>>::vector;
 
-    void set(Key key, Value value)
-    {
-        for (auto& property : *this) {
-            if (property.first == key) {
-                property.second = std::move(value);
-                return;
-            }
-        }
-        this->emplace_back(key, std::move(value));
-    }
+    void set(Key, Value);
 };
 
 enum class Concern { undefined, user, diagnostic };
