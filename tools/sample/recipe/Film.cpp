@@ -103,8 +103,9 @@ void Film::overlay(const Scene& moving, bool mirrored, Picture& frame) const
             else
                 ray.reach = still.depths[index];
             if (const auto hit = moving.nearestHit(ray)) {
-                const float opacity = (mirrored ? 0.5f : 1) * (hit->surface.material == Material::spray ? 0.7f : 1);
-                change += (colourOf(*hit) - behind) * opacity;
+                constexpr Colour deepWater{0.1f, 0.22f, 0.32f};
+                const Colour colour = mirrored ? mix(colourOf(*hit), deepWater, 0.45f) : colourOf(*hit);
+                change += (colour - behind) * (hit->surface.material == Material::spray ? 0.7f : 1);
             }
         }
         frame.pixels[index] = Picture::toPixel(behind + change / float(samplesPerPixel));

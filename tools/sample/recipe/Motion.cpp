@@ -84,15 +84,30 @@ void sail(const Builder& mast, Vec foot, Vec clew, Vec head, Colour stripe)
     }
 }
 
+/// Sits facing +x.
+void sailor(const Builder& seat, Colour jacket)
+{
+    constexpr Paint skin{Material::plain, {0.45f, 0.26f, 0.17f}};
+    const Paint cloth{Material::plain, jacket};
+    seat.scaled({0.7f, 1, 1}).lathe({{0.18f, 0}, {0.2f, 0.42f}, {0.16f, 0.5f}, {0.04f, 0.55f}}, cloth, 10);
+    seat.ball(up * 0.66f, 0.11f, skin);
+    seat.lathe(Builder::dome(0.118f, 0.1f, 0.69f), navy, 10);
+    for (const float hand : {-1.0f, 1.0f}) {
+        seat.rod({0, 0.45f, 0.2f * hand}, {0.1f, 0.22f, 0.3f * hand}, 0.055f, cloth);
+        seat.rod({0.1f, 0.22f, 0.3f * hand}, {0.38f, 0.26f, 0.2f * hand}, 0.04f, skin);
+        seat.rod({0, 0.05f, 0.1f * hand}, {0.45f, 0.12f, 0.14f * hand}, 0.08f, navy);
+        seat.rod({0.45f, 0.12f, 0.14f * hand}, {0.65f, -0.25f, 0.14f * hand}, 0.06f, navy);
+    }
+}
+
 void dinghy(const Builder& boat, Colour colour)
 {
     hull(boat, colour);
     boat.rod({0, 0, 0.7f}, {0, 6.2f, 0.7f}, 0.04f, oak);
-    boat.rod({0, 1.2f, 0.7f}, {0.7f, 1.2f, -1.9f}, 0.035f, oak);
-    sail(boat, {0, 1.25f, 0.7f}, {0.7f, 1.25f, -1.9f}, {0, 6.1f, 0.7f}, colour);
+    boat.rod({0, 1.3f, 0.7f}, {0.7f, 1.5f, -1.9f}, 0.035f, oak);
+    sail(boat, {0, 1.35f, 0.7f}, {0.7f, 1.55f, -1.9f}, {0, 6.1f, 0.7f}, colour);
     sail(boat, {0, 0.7f, 2}, {0.4f, 0.9f, 0.5f}, {0, 5, 0.75f}, white.colour);
-    boat.at({-0.42f, 0.72f, -0.9f}).scaled({0.19f, 0.36f, 0.24f}).ball({}, 1, {Material::plain, {0.9f, 0.25f, 0.02f}});
-    boat.ball({-0.45f, 1.18f, -0.9f}, 0.115f, {Material::plain, {0.5f, 0.3f, 0.2f}});
+    sailor(boat.at({-0.48f, 0.4f, -1}), colour);
 }
 
 void regatta(const Builder& ground, float time)

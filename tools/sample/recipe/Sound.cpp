@@ -75,7 +75,7 @@ std::vector<float> record(float seconds, const std::function<float(float)>& sour
 
 std::vector<float> soundOf(Action action, float seconds)
 {
-    return record(seconds, [action](float time) { return sampleOf(action, time); });
+    return record(seconds, [action](float time) { return 2 * sampleOf(action, time); });
 }
 
 std::vector<float> soundOfBells(float seconds)

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* usage = R"(Usage: kesto-sample-recipe FOLDER full|draft|tiny [SHOT]...
-Renders the sample tour's pictures, films and sounds into FOLDER; with SHOTs, only their pictures.
+Renders the sample tour's pictures, films and sounds into FOLDER; with SHOTs, only those.
 )";
 
 struct Quality {
@@ -102,7 +102,7 @@ private:
             Picture picture;
             film.draw(0, picture);
             savePictures(*shot, std::move(picture));
-            if (shot->isFilm() && chosen.empty())
+            if (shot->isFilm())
                 saveFilm(film, camera, {cut(shot->seconds), quality.isBrief ? 10 : 30, 1024 / quality.shrink}, folder);
         }
     }

@@ -36,7 +36,7 @@ Stop greatCourt()
                     {"Weavers' Row",
                         "Once the cottages of the Larkmere mill, now home to every first-year student. "
                         "<a href=\"{origin}/apply\">Apply</a> by March and a room here is yours."}},
-                {2003, {-17, 8, Campus::foundersHall.south},
+                {2003, {0, 9.5f, Campus::tower.south},
                     {"From the Tower", "One hundred and twelve steps up, the whole college lies at your feet."},
                     &Shots::towerTop},
                 {2004, {0, 2, Campus::jetty.south},
@@ -107,8 +107,8 @@ Stop readingRoom()
             {
                 {4002, {board - across + up, board + across + up, board + across - up, board - across - up},
                     {"Balloon morning", "From the college's film archive."}, &Shots::ascent},
-                {4003, {{42, 3.2f, -5}}, {"Across the mere", "This year's winner of the students' photography prize."},
-                    &Shots::lakePhoto},
+                {4003, {{Campus::library.east - 1, 3.3f, Shots::readingRoomEye.z}},
+                    {"Across the mere", "This year's winner of the students' photography prize."}, &Shots::lakePhoto},
             },
         .photos = {{3003, {"The long shelves", "Arranged by a system that only the librarian claims to understand."},
             &Shots::shelvesPhoto}},
