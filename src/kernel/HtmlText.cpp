@@ -62,13 +62,15 @@ std::optional<std::string_view> quotedValue(std::string_view text)
     return text.substr(0, text.find('"'));
 }
 
-/// A decoded reference must not end the link tag early, so the two characters that could are percent-encoded.
+/// A decoded reference must not end the link tag early, so the characters that could are percent-encoded.
 void appendAddress(std::string& richText, std::string_view address)
 {
     richText += "=\"";
     for (const char character : decodeHtmlChars(address)) {
         if (character == '"')
             richText += "%22";
+        else if (character == '<')
+            richText += "%3C";
         else if (character == '>')
             richText += "%3E";
         else

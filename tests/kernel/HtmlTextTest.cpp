@@ -41,7 +41,7 @@ TEST(HtmlText, TurnsLinksIntoColouredLinkTagsWithTheirWholeAddress)
         {R"(<a href="stops/12">Map</a>)", R"(<color=#01B4D5><link="stops/12">Map</link></color>)"},
         {R"(< a  href = "page?href=1&amp;b" id="c">x</ a >)",
             R"(<color=#01B4D5><link="page?href=1&b">x</link></color>)"},
-        {R"(<a href="a&quot;&gt;b">)", R"(<color=#01B4D5><link="a%22%3Eb">)"},
+        {R"(<a href="a&quot;&gt;&lt;b">)", R"(<color=#01B4D5><link="a%22%3E%3Cb">)"},
         {R"(<a href='x' title="y">Map</a>)", "<color=#01B4D5><link>Map</link></color>"},
         {R"(<a target="_blank" href="x">Map</a>)", "Map</link></color>"},
     });
