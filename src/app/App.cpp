@@ -3,7 +3,7 @@
 #include "app/KestoRunLoop.h"
 #include "app/Templates.h"
 #include "engine/Engine.h"
-#include "engine/Node.h"
+#include "flow/DeepLinkManager.h"
 
 namespace Kesto {
 
@@ -12,7 +12,9 @@ Node& startApp(Core::Wiring wiring)
     Resources& resources = engine().resources;
     registerTemplates(resources);
     resources.addTemplate(std::string(appRootTemplate), [wiring](Node& root) { root.add<KestoRunLoop>(wiring); });
-    return resources.instantiate(appRootTemplate, engine().root());
+    Node& root = resources.instantiate(appRootTemplate, engine().root());
+    engine().root().addChild("Deep Links").add<DeepLinkManager>(root, std::string(appRootTemplate));
+    return root;
 }
 
 } // namespace Kesto

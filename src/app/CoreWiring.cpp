@@ -4,6 +4,8 @@
 #include "app/TestHarness.h"
 #include "bus/NotificationManager.h"
 #include "core/Core.h"
+#include "flow/Experience.h"
+#include "flow/LocationManager.h"
 #include "services/ContentService.h"
 #include "services/Manager.h"
 #include "services/StorageService.h"
@@ -20,10 +22,11 @@ void buildMembers(Core& core)
     core.analyticsManager = std::make_shared<Analytics::Manager>();
     core.serviceManager = std::make_shared<Services::Manager>();
     core.textureManager = std::make_shared<TextureManager>();
+    core.locationManager = std::make_shared<LocationManager>();
+    core.experience = makeExperience();
     core.selfTest = {core, TestHarness::runTests};
 }
 
-/// In this order: services, textures, notifications, global state, analytics, location.
 void registerLifecycleListeners(Core& core)
 {
     core.registerLifecycleListener(*core.serviceManager);
@@ -31,6 +34,7 @@ void registerLifecycleListeners(Core& core)
     core.registerLifecycleListener(*core.notificationManager);
     core.registerLifecycleListener(core.globalState);
     core.registerLifecycleListener(*core.analyticsManager);
+    core.registerLifecycleListener(*core.locationManager);
 }
 
 void addServices(Services::Manager& manager)
@@ -48,6 +52,7 @@ void wireCore(Core& core)
     buildMembers(core);
     registerLifecycleListeners(core);
     core.addFrameUpdateListener(*core.notificationManager);
+    core.addFrameUpdateListener(*core.locationManager);
     addServices(*core.serviceManager);
 }
 

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "engine/Engine.h"
 #include "host/DesktopDisplay.h"
+#include "host/LinkSocket.h"
 #include "host/LinuxHost.h"
 #include "host/Options.h"
 #include "host/SystemClock.h"
@@ -12,8 +13,22 @@ using namespace Kesto;
 
 namespace {
 
+void handOverToRunningApp(const Host::Options& options)
+{
+    if (options.link.empty())
+        throw std::runtime_error("the app is running already on " + options.dataFolder.string());
+    if (!Host::LinkSocket::send(options.dataFolder, options.link))
+        throw std::runtime_error("the app is running already, and did not take the link");
+}
+
 int run(const Host::Options& options)
 {
+    const Host::DataFolderLock lock(options.dataFolder);
+    if (lock.isHeldByAnother()) {
+        handOverToRunningApp(options);
+        return EXIT_SUCCESS;
+    }
+
     if (const auto level = parseEnum<LogLevel>(options.logLevel))
         VLogger::setActiveLevel(*level);
 

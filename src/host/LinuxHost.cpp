@@ -2,6 +2,7 @@
 
 #include "engine/ports/Inbox.h"
 #include "host/Display.h"
+#include "host/LinkSocket.h"
 #include "host/LinuxDevice.h"
 #include "host/Options.h"
 #include "host/cloud/HttpCloud.h"
@@ -20,6 +21,7 @@ struct LinuxHost::Parts final : Inbox {
         , display(display)
         , networkPolicy{options.trustedCertificate}
         , device(options)
+        , links(options.dataFolder, options.link)
     {
     }
 
@@ -29,12 +31,14 @@ struct LinuxHost::Parts final : Inbox {
         http.update();
         connectivity.update();
         pictures.update();
+        links.update();
     }
 
     Clock& clock;
     Display& display;
     NetworkPolicy networkPolicy;
     LinuxDevice device;
+    LinkSocket links;
     CurlHttpClient http{networkPolicy};
     HttpCloud cloud{http, clock};
     ProbingConnectivity connectivity{http, device, clock};
@@ -67,6 +71,7 @@ Ports LinuxHost::ports() const
     ports.headSensor = &parts->display;
     ports.fonts = &parts->fonts;
     ports.dialogs = &parts->dialogs;
+    ports.deepLinks = &parts->links;
     return ports;
 }
 

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/KestoRunLoop.h"
 #include "engine/Files.h"
+#include "flow/DeepLinkManager.h"
 #include "kernel/KestoException.h"
 #include "kernel/VLogger.h"
 
@@ -47,6 +48,8 @@ void CoreHarness::shutDown()
 {
     if (const auto* runLoop = root().getInChildren<KestoRunLoop>())
         runLoop->node().destroy();
+    if (const auto* links = root().getInChildren<DeepLinkManager>())
+        links->node().destroy();
     frames();
 }
 

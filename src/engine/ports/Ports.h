@@ -5,8 +5,10 @@ namespace Kesto {
 class Clock;
 class Cloud;
 class Connectivity;
+class DeepLinks;
 class Device;
 class Fonts;
+class HandController;
 class HttpClient;
 class Inbox;
 class Media;
@@ -14,7 +16,9 @@ class PictureDecoder;
 class Graphics;
 class HeadSensor;
 class SystemDialogs;
+class WebViews;
 class Window;
+class XrSystem;
 
 /// Everything the app asks of the device. A host sets every member and outlives the engine; a test may then point
 /// some at fakes.
@@ -29,9 +33,13 @@ struct Ports {
     Media* media = nullptr;
     Fonts* fonts = nullptr;
     SystemDialogs* dialogs = nullptr;
+    DeepLinks* deepLinks = nullptr;
+    WebViews* webViews = nullptr;
     Window* window = nullptr;
     Graphics* graphics = nullptr;
     HeadSensor* headSensor = nullptr;
+    XrSystem* xr = nullptr;
+    HandController* handController = nullptr;
 };
 
 } // namespace Kesto
