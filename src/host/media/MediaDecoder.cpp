@@ -15,6 +15,7 @@ using Ffmpeg::own;
 /// Time stamps are rounded; a sound that is off by less than this goes on seamlessly.
 constexpr std::int64_t soundJitter = toSamples(0.02);
 constexpr int highDefinitionHeight = 720;
+constexpr int threadForEachCore = 0;
 
 YuvMatrix matrixOf(const AVFrame& frame)
 {
@@ -59,7 +60,7 @@ MediaDecoder::Codec MediaDecoder::openCodec(Track track) const
     context->pkt_timebase = stream->time_base;
     context->max_pixels = std::int64_t{Graphics::maxTextureSize} * Graphics::maxTextureSize;
     // Each thread holds a frame, and a stop may show several small videos at once.
-    context->thread_count = context->height >= highDefinitionHeight ? 4 : 1;
+    context->thread_count = context->height >= highDefinitionHeight ? threadForEachCore : 1;
     check(avcodec_open2(context.get(), decoder, nullptr));
     return {std::move(context)};
 }
