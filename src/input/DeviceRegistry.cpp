@@ -3,6 +3,7 @@
 #include "bus/InputMessages.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "kernel/Format.h"
 
 namespace Kesto {
 
