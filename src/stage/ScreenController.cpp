@@ -5,6 +5,7 @@
 #include "content/records/UserRecords.h"
 #include "core/Core.h"
 #include "engine/ui/Canvas.h"
+#include "phone/browser/InstitutionBrowserController.h"
 #include "phone/popup/PopupDialogue2DView.h"
 #include "presentation/ScreenModels.h"
 
@@ -54,6 +55,7 @@ void ScreenController::initSelf()
 
 void ScreenController::loadScreens()
 {
+    registry.assignController(UIType::institutionBrowser, load<InstitutionBrowserController>());
     registry.assignController(UIType::popupDialogue, load<PopupDialogue2DController>());
 }
 
