@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "kernel/Ref.h"
 #include "presentation/widgets/Widgets.h"
 
