@@ -3,6 +3,9 @@
 #include "phone/browser/InstitutionBrowserView.h"
 #include "phone/browser/InstitutionButton.h"
 #include "phone/popup/PopupDialogue2DView.h"
+#include "phone/scenelist/CardFlow2DAnimator.h"
+#include "phone/scenelist/SceneImage2D.h"
+#include "phone/scenelist/SceneNav2DView.h"
 #include "stage/MasterController.h"
 #include "stage/PanoramaView.h"
 
@@ -16,6 +19,9 @@ void registerTemplates(Resources& resources)
     registerViews<InstitutionBrowserView>(resources);
     registerTemplate<InstitutionButton>(resources, InstitutionButton::templatePath);
     registerViews<PopupDialogue2DView>(resources);
+    registerViews<SceneNav2DView>(resources);
+    registerTemplate<CardFlow2DAnimator>(resources, SceneNavModel::cardFlowPath);
+    registerTemplate<SceneImage2D>(resources, SceneNavModel::cardPath);
 }
 
 } // namespace Kesto

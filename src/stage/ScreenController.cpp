@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "phone/browser/InstitutionBrowserController.h"
 #include "phone/popup/PopupDialogue2DView.h"
+#include "phone/scenelist/SceneNav2DView.h"
 #include "presentation/ScreenModels.h"
 
 namespace Kesto::MVC {
@@ -57,6 +58,7 @@ void ScreenController::loadScreens()
 {
     registry.assignController(UIType::institutionBrowser, load<InstitutionBrowserController>());
     registry.assignController(UIType::popupDialogue, load<PopupDialogue2DController>());
+    registry.assignController(UIType::sceneNavigation, load<SceneNav2DController>());
 }
 
 void ScreenController::handleEnterLocation()

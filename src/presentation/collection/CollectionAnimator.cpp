@@ -21,8 +21,10 @@ void CollectionAnimator::setCollection(
         objectFactory = std::make_unique<CollectionObjectFactory>(objectTemplatePath, source, showUsageIndicators);
         return;
     }
-    freeAll();
-    objectFactory->setDataSource(source);
+    if (activeObjects.empty() || &source != &dataSource()) {
+        CollectionAnimator::deactivate();
+        objectFactory->setDataSource(source);
+    }
     objectFactory->showUsageIndicators = showUsageIndicators;
 }
 
@@ -43,7 +45,8 @@ void CollectionAnimator::activate(Completion onCompletion)
 void CollectionAnimator::deactivate()
 {
     activation.dropCallbacks();
-    freeAll();
+    while (!activeObjects.empty())
+        freeFromPool(activeObjects.begin()->first);
     contentMove.kill();
     scrollRect->velocity = Vec2(0);
     previousVelocity = 0;
@@ -105,12 +108,6 @@ void CollectionAnimator::freeFromPool(int index)
 {
     killTweens(activeObjects.extract(index).mapped()->node());
     objectFactory->freeObjectAtIndex(index);
-}
-
-void CollectionAnimator::freeAll()
-{
-    while (!activeObjects.empty())
-        freeFromPool(activeObjects.begin()->first);
 }
 
 void CollectionAnimator::updateScrollPosition()

@@ -85,7 +85,6 @@ protected:
 
 private:
     void freeFromPool(int index);
-    void freeAll();
     float velocity() const;
 
     const int poolBound;
