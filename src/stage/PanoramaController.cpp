@@ -3,11 +3,22 @@
 #include "bus/VideoMessages.h"
 #include "content/SceneInfo.h"
 #include "core/Core.h"
+#include "elements/hotspot/HotspotModel.h"
+#include "engine/Log.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Kesto::MVC {
 
 using namespace Notify;
+
+namespace {
+
+void uncoverView()
+{
+    post<FadeCamera>(0.0f, Cadence::normal);
+}
+
+} // namespace
 
 std::string PanoramaController::toString() const
 {
@@ -18,6 +29,8 @@ void PanoramaController::initSelf()
 {
     addListener(&PanoramaController::handlePrepareForSceneChange);
     addListener(&PanoramaController::handleSceneDidChange);
+    addListener(&PanoramaController::handleRequestUI);
+    addListener(&PanoramaController::handleDismissUI);
     addListener<ExitLocation>(&PanoramaController::stopPresenting);
 }
 
@@ -45,11 +58,15 @@ void PanoramaController::handlePrepareForSceneChange(PrepareForSceneChange& note
 
 void PanoramaController::handleSceneDidChange(SceneDidChange& note)
 {
-    if (note.toScene != this)
+    if (note.toScene != this) {
+        // A hotspot's panorama may have been up when the visitor left.
+        if (note.fromScene == this)
+            view().setMainTexture();
         return;
+    }
     isCurrent = true;
     post<SetRenderer>(RenderType::panoramic3D, view().backgroundRenderer);
-    post<FadeCamera>(0.0f, Cadence::normal);
+    uncoverView();
     presentMainContent();
 }
 
@@ -65,7 +82,39 @@ void PanoramaController::presentMainContent()
 void PanoramaController::stopPresenting()
 {
     isCurrent = false;
+    isHotspotPanoActive = false;
     audioStart.dropCallbacks();
+    panoramaSwap.dropCallbacks();
+}
+
+void PanoramaController::handleRequestUI(RequestUI& note)
+{
+    if (note.type != UIType::hotspot || !isCurrent || isHotspotPanoActive)
+        return;
+    const auto* hotspot = dynamic_cast<HotspotModel*>(note.model.get());
+    if (!hotspot || hotspot->mediaType != QKContent::MediaType::panorama)
+        return;
+    isHotspotPanoActive = true;
+    swapPanorama([this, asset = hotspot->panoramaAssetIdentifier] {
+        view().setHotspotTextureAsync(asset, panoramaSwap, uncoverView);
+    });
+}
+
+void PanoramaController::handleDismissUI(DismissUI& note)
+{
+    if (note.type != UIType::hotspot || !std::exchange(isHotspotPanoActive, false))
+        return;
+    swapPanorama([this] {
+        presentMainContent();
+        uncoverView();
+    });
+    writeLog("Texture Dismiss Being Called");
+}
+
+void PanoramaController::swapPanorama(std::function<void()> swap)
+{
+    panoramaSwap.dropCallbacks();
+    compose<FadeCamera>(1.0f, Cadence::normal).onCompletion(panoramaSwap, std::move(swap)).post();
 }
 
 } // namespace Kesto::MVC

@@ -29,6 +29,11 @@ private:
     void presentMainContent();
     void stopPresenting();
 
+    void handleRequestUI(Notify::RequestUI&);
+    void handleDismissUI(Notify::DismissUI&);
+    /// Covers the view and then calls `swap`, unless another swap has begun or the stop was left meanwhile.
+    void swapPanorama(std::function<void()> swap);
+
     void handleLanguageChange(LanguageName);
     void loadStopAudio();
     Routine waitForStopAudio();
@@ -36,6 +41,8 @@ private:
     void playStopAudio();
 
     bool isCurrent = false;
+    bool isHotspotPanoActive = false;
+    Owner panoramaSwap;
 
     /// The narration in the current language, and its clip once that has loaded.
     const QKContent::MediaItem* audioMedia = nullptr;

@@ -42,7 +42,8 @@ struct StageJourney : testing::Test, Journey {
     /// Notes each stop that a scene change reaches from now on.
     void watchArrivals()
     {
-        addHandler<SceneDidChange>(*this, [this](SceneDidChange& note) { arrivals.push_back(note.sceneInfo->stop.id); });
+        addHandler<SceneDidChange>(
+            *this, [this](SceneDidChange& note) { arrivals.push_back(note.sceneInfo->stop.id); });
     }
 
     /// Sets out from the first stop for one whose panorama the server holds back.
