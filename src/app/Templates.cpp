@@ -1,5 +1,7 @@
 #include "app/Templates.h"
 
+#include "elements/interactions/InteractionButton.h"
+#include "elements/interactions/InteractionsController.h"
 #include "phone/browser/InstitutionBrowserView.h"
 #include "phone/browser/InstitutionButton.h"
 #include "phone/popup/PopupDialogue2DView.h"
@@ -16,6 +18,8 @@ using namespace MVC;
 void registerTemplates(Resources& resources)
 {
     registerViews<MasterView, ScreenView, MediaView, StageView, PanoramaView>(resources);
+    registerViews<InteractionsView>(resources);
+    registerTemplate<InteractionButton>(resources, InteractionButton::templatePath);
     registerViews<InstitutionBrowserView>(resources);
     registerTemplate<InstitutionButton>(resources, InstitutionButton::templatePath);
     registerViews<PopupDialogue2DView>(resources);

@@ -4,6 +4,7 @@
 #include "content/SceneInfo.h"
 #include "content/records/UserRecords.h"
 #include "core/Core.h"
+#include "elements/interactions/InteractionsController.h"
 #include "engine/ui/Canvas.h"
 #include "phone/browser/InstitutionBrowserController.h"
 #include "phone/popup/PopupDialogue2DView.h"
@@ -59,6 +60,7 @@ void ScreenController::loadScreens()
     registry.assignController(UIType::institutionBrowser, load<InstitutionBrowserController>());
     registry.assignController(UIType::popupDialogue, load<PopupDialogue2DController>());
     registry.assignController(UIType::sceneNavigation, load<SceneNav2DController>());
+    registry.assignController(UIType::interactionsViewer, load<InteractionsController>());
 }
 
 void ScreenController::handleEnterLocation()

@@ -221,9 +221,11 @@ json searchPayload(const std::string& origin)
     json results;
     for (size_t index = 0; index < institutionNames.size(); ++index) {
         const Shot& cover = *Shots::photos[index % Shots::photos.size()];
+        // The photos go round, and the app reports two assets with one address as an error.
+        const std::string query = "?institution=" + std::to_string(institutionId + index);
         results.push_back({{"inst_id", institutionId + index}, {"title", institutionNames[index]},
-            {"profile_image", mediaUrl(origin, cover.picture(pictureWidths.back()))},
-            {"profile_image_highres", mediaUrl(origin, cover.picture(pictureWidths.front()))}});
+            {"profile_image", mediaUrl(origin, cover.picture(pictureWidths.back())) + query},
+            {"profile_image_highres", mediaUrl(origin, cover.picture(pictureWidths.front())) + query}});
     }
     return {{"data", {{"results", results}}}};
 }

@@ -1,0 +1,67 @@
+#include "elements/interactions/InteractionsController.h"
+
+#include "bus/TrackingMessages.h"
+#include "bus/UIMessages.h"
+#include "content/SceneInfo.h"
+#include "core/Core.h"
+#include "elements/interactions/InteractionButton.h"
+
+namespace Kesto::MVC {
+
+using namespace Notify;
+
+void InteractionsView::setVisibility(bool visible, Completion onComplete)
+{
+    node().setActive(visible);
+    fitToRows();
+    setInteractionsCount();
+    onComplete();
+}
+
+void InteractionsView::fitToRows()
+{
+    const float rows = model ? float(model->interactionButtonsData.size()) * rowHeight : 0;
+    sheet->setHeight(std::min(headerHeight + rows, node().rect().size().y - 2 * Theme::margin));
+}
+
+void InteractionsView::setInteractionsCount()
+{
+    if (const auto& scene = core().globalState.currentScene.value()) {
+        currentInteractions->text = std::to_string(scene->visitedInteractiveElementsCount());
+        totalInteractions->text = " / " + std::to_string(scene->interactiveElementsCount());
+    }
+}
+
+void InteractionsController::initSelf()
+{
+    view().recyclingList->setDataSource(*this, *this);
+}
+
+void InteractionsController::materializeSelf()
+{
+    view().exitButton->clicked.connect(*this, [] { post<DismissUI>(UIType::interactionsViewer, 0.0f); });
+}
+
+void InteractionsController::dematerializeSelf()
+{
+    view().exitButton->clicked.disconnect(*this);
+}
+
+void InteractionsController::setVisibility(bool visible, Completion onComplete)
+{
+    view().setVisibility(visible, std::move(onComplete));
+    if (!visible)
+        return;
+    view().recyclingList->reload();
+    view().recyclingList->refreshVisibleCells();
+    post<TrackUIInteraction>(TrackUIType::elementCounter, TrackedState::listViewed);
+}
+
+ListCell& InteractionsController::cellForRow(RecyclingList& list, int row)
+{
+    auto& cell = list.takeCell<InteractionButton>(InteractionButton::templatePath);
+    cell.setData(model->interactionButtonsData[std::size_t(row)]);
+    return cell;
+}
+
+} // namespace Kesto::MVC
