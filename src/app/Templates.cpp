@@ -2,12 +2,17 @@
 
 #include "elements/interactions/InteractionButton.h"
 #include "elements/interactions/InteractionsController.h"
+#include "phone/actions/ActNow2DView.h"
 #include "phone/browser/InstitutionBrowserView.h"
 #include "phone/browser/InstitutionButton.h"
+#include "phone/hud/Main2DUIView.h"
+#include "phone/loading/LoadingScreen.h"
+#include "phone/options/Options2DUIView.h"
 #include "phone/popup/PopupDialogue2DView.h"
 #include "phone/scenelist/CardFlow2DAnimator.h"
 #include "phone/scenelist/SceneImage2D.h"
 #include "phone/scenelist/SceneNav2DView.h"
+#include "phone/splash/SplashScreenView.h"
 #include "stage/MasterController.h"
 #include "stage/PanoramaView.h"
 
@@ -22,6 +27,11 @@ void registerTemplates(Resources& resources)
     registerTemplate<InteractionButton>(resources, InteractionButton::templatePath);
     registerViews<InstitutionBrowserView>(resources);
     registerTemplate<InstitutionButton>(resources, InstitutionButton::templatePath);
+    registerViews<Main2DUIView>(resources);
+    registerViews<SplashScreenView>(resources);
+    registerViews<Options2DUIView>(resources);
+    registerViews<ActNow2DView>(resources);
+    registerTemplate<LoadingScreen>(resources, LoadingScreen::templatePath);
     registerViews<PopupDialogue2DView>(resources);
     registerViews<SceneNav2DView>(resources);
     registerTemplate<CardFlow2DAnimator>(resources, SceneNavModel::cardFlowPath);

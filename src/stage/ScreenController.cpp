@@ -6,9 +6,13 @@
 #include "core/Core.h"
 #include "elements/interactions/InteractionsController.h"
 #include "engine/ui/Canvas.h"
+#include "phone/actions/ActNow2DView.h"
 #include "phone/browser/InstitutionBrowserController.h"
+#include "phone/hud/Main2DUIController.h"
+#include "phone/options/Options2DUIView.h"
 #include "phone/popup/PopupDialogue2DView.h"
 #include "phone/scenelist/SceneNav2DView.h"
+#include "phone/splash/SplashScreenView.h"
 #include "presentation/ScreenModels.h"
 
 namespace Kesto::MVC {
@@ -58,9 +62,13 @@ void ScreenController::initSelf()
 void ScreenController::loadScreens()
 {
     registry.assignController(UIType::institutionBrowser, load<InstitutionBrowserController>());
+    registry.assignController(UIType::main, load<Main2DUIController>());
+    registry.assignController(UIType::options, load<Options2DUIController>());
+    registry.assignController(UIType::splash, load<SplashScreenController>());
     registry.assignController(UIType::popupDialogue, load<PopupDialogue2DController>());
     registry.assignController(UIType::sceneNavigation, load<SceneNav2DController>());
     registry.assignController(UIType::interactionsViewer, load<InteractionsController>());
+    registry.assignController(UIType::actNow, load<ActNow2DController>());
 }
 
 void ScreenController::handleEnterLocation()
