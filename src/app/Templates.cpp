@@ -2,6 +2,7 @@
 
 #include "elements/interactions/InteractionButton.h"
 #include "elements/interactions/InteractionsController.h"
+#include "input/InputController.h"
 #include "phone/actions/ActNow2DView.h"
 #include "phone/browser/InstitutionBrowserView.h"
 #include "phone/browser/InstitutionButton.h"
@@ -25,6 +26,7 @@ void registerTemplates(Resources& resources)
     registerViews<MasterView, ScreenView, MediaView, StageView, PanoramaView>(resources);
     registerViews<InteractionsView>(resources);
     registerTemplate<InteractionButton>(resources, InteractionButton::templatePath);
+    InputView::registerTemplates(resources);
     registerViews<InstitutionBrowserView>(resources);
     registerTemplate<InstitutionButton>(resources, InstitutionButton::templatePath);
     registerViews<Main2DUIView>(resources);

@@ -105,7 +105,8 @@ void DesktopDisplay::draw(const DrawList& list)
 void DesktopDisplay::waitForNextFrame()
 {
     using namespace std::chrono;
-    const int activeRate = std::exchange(hasDrawnThisFrame, false) ? device->window.refreshRate() : 0;
+    const int activeRate =
+        std::exchange(hasDrawnThisFrame, false) ? targetFrameRate.value_or(device->window.refreshRate()) : 0;
     const int rate = isPaused ? pausedFrameRate : std::max(activeRate, idleFrameRate);
     // A late frame is not made up for.
     frameEnd = std::max(frameEnd + nanoseconds(1s) / rate, steady_clock::now());

@@ -10,12 +10,17 @@ void Display::setOrientation(ScreenOrientation requested)
 
 std::optional<InputEvent> Display::nextEvent()
 {
+    // A frame takes events until there are none.
+    if (!hasFrameBegun)
+        headset.beginFrame();
     if (events.empty())
         gatherEvents();
+    hasFrameBegun = !events.empty();
     if (events.empty())
         return std::nullopt;
     InputEvent event = std::move(events.front());
     events.pop_front();
+    headset.handle(event, screenSize());
     return event;
 }
 

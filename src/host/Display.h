@@ -3,6 +3,7 @@
 #include "engine/ports/Graphics.h"
 #include "engine/ports/HeadSensor.h"
 #include "engine/ports/Window.h"
+#include "host/SimulatedHeadset.h"
 
 #include <deque>
 
@@ -16,6 +17,7 @@ public:
     ScreenOrientation orientation() const final { return screenOrientation; }
     void setOrientation(ScreenOrientation) final;
     std::optional<InputEvent> nextEvent() final;
+    void setTargetFrameRate(int rate) final { targetFrameRate = rate; }
     Quat rotation() const final { return headRotation; }
 
     /// Where the screen lies in the window, in whole pixels from its bottom left.
@@ -27,6 +29,8 @@ public:
     void send(InputEvent event) { events.push_back(std::move(event)); }
 
     Quat headRotation;
+    SimulatedHeadset headset{*this};
+    std::optional<int> targetFrameRate;
 
 protected:
     /// The queue has run empty.
@@ -36,6 +40,7 @@ private:
     Vec2 size{1, 1};
     ScreenOrientation screenOrientation = ScreenOrientation::landscapeLeft;
     std::deque<InputEvent> events;
+    bool hasFrameBegun = false;
 };
 
 } // namespace Kesto::Host

@@ -69,6 +69,8 @@ Ports LinuxHost::ports() const
     ports.window = &parts->display;
     ports.graphics = &parts->display;
     ports.headSensor = &parts->display;
+    ports.xr = &parts->display.headset;
+    ports.handController = &parts->display.headset;
     ports.fonts = &parts->fonts;
     ports.dialogs = &parts->dialogs;
     ports.deepLinks = &parts->links;

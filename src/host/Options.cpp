@@ -14,6 +14,20 @@ constexpr int smallestSide = 64;
 constexpr int largestSide = 8192;
 constexpr int usageStatus = 2;
 
+constexpr const char* controls = R"(Controls:
+  Left button                 A finger: tap, or drag to look around
+  Right button, dragged       Turn the head
+  Escape                      Leave VR mode
+Daydream and GearVR:
+  Mouse                       Point the hand controller, in either eye's view
+  Left button                 Its touchpad: click, or hold for a second for the navigation panel
+  Escape                      Back
+  C                           Pass the controller to the left hand, disconnect it, connect it again
+The editor devices:
+  Left Alt and the mouse      Look around
+  Left and right arrows       Roll the view
+  Backspace, M                Back and options on GearVR)";
+
 template<typename Value>
 void addChoice(CLI::App& app, const std::string& name, Value& value, std::vector<std::pair<std::string, Value>> choices,
     const std::string& description)
@@ -102,6 +116,7 @@ std::variant<Options, Options::Exit> Options::parse(
     // The last one wins, so that a user's options can follow those of a launcher.
     app.option_defaults()->take_last();
     describe(app, options);
+    app.footer(controls);
 
     try {
         app.parse(argc, argv);

@@ -10,7 +10,8 @@
 namespace Kesto::MVC {
 
 MasterModel::MasterModel(std::shared_ptr<StageModel> stageModel)
-    : screenModel(std::make_shared<ScreenModel>())
+    : inputModel(std::make_shared<InputModel>())
+    , screenModel(std::make_shared<ScreenModel>())
     , mediaPlayerModel(std::make_shared<MediaModel>())
     , stageModel(std::move(stageModel))
 {
@@ -47,6 +48,7 @@ void MasterView::onApplicationRunStateChange(ApplicationRunState runState)
 
 void MasterController::initSelf()
 {
+    load<InputController>(model->inputModel);
     load<ScreenController>(model->screenModel);
     load<StageController>(model->stageModel);
     load<MediaController>(model->mediaPlayerModel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/InputController.h"
 #include "presentation/Controller.h"
 #include "stage/MediaController.h"
 #include "stage/ScreenController.h"
@@ -10,6 +11,7 @@ namespace Kesto::MVC {
 struct MasterModel : Model {
     explicit MasterModel(std::shared_ptr<StageModel>);
 
+    std::shared_ptr<InputModel> inputModel;
     std::shared_ptr<ScreenModel> screenModel;
     std::shared_ptr<MediaModel> mediaPlayerModel;
     std::shared_ptr<StageModel> stageModel;

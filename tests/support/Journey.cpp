@@ -197,7 +197,8 @@ void Journey::turnTo(float yaw, float pitch, Where where)
 {
     GlobalState& state = core().globalState;
     if (state.viewMode == ViewMode::vr) {
-        display.headRotation = fromEuler({pitch, yaw - state.headOffsetRotation.value().y, 0});
+        const float viewYaw = toEuler(display.headset.eyeRotation()).y + state.headOffsetRotation.value().y;
+        display.headRotation = fromEuler({pitch, toEuler(display.headRotation).y + yaw - viewYaw, 0});
     } else {
         state.headOffsetRotation = Vec3(pitch, yaw, 0);
     }

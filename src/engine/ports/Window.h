@@ -22,6 +22,9 @@ public:
     /// The oldest event not yet taken. Never waits.
     virtual std::optional<InputEvent> nextEvent() = 0;
 
+    /// Frames a second while the picture changes; until it is set, the screen's own rate.
+    virtual void setTargetFrameRate(int) = 0;
+
     virtual void setCursorVisible(bool) = 0;
     /// Text events come only while this is on; a device with no keys shows its keyboard.
     virtual void setTextInputActive(bool) = 0;
