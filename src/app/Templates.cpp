@@ -13,7 +13,9 @@
 #include "phone/scenelist/CardFlow2DAnimator.h"
 #include "phone/scenelist/SceneImage2D.h"
 #include "phone/scenelist/SceneNav2DView.h"
+#include "phone/share/SocialShare2DView.h"
 #include "phone/splash/SplashScreenView.h"
+#include "phone/web/NativeWebOverlayView.h"
 #include "stage/MasterController.h"
 #include "stage/PanoramaView.h"
 
@@ -38,6 +40,7 @@ void registerTemplates(Resources& resources)
     registerViews<SceneNav2DView>(resources);
     registerTemplate<CardFlow2DAnimator>(resources, SceneNavModel::cardFlowPath);
     registerTemplate<SceneImage2D>(resources, SceneNavModel::cardPath);
+    registerViews<NativeWebOverlayView, SocialShare2DView>(resources);
 }
 
 } // namespace Kesto

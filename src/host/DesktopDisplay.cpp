@@ -95,6 +95,11 @@ void DesktopDisplay::setTextInputActive(bool isActive)
     (isActive ? SDL_StartTextInput : SDL_StopTextInput)();
 }
 
+void DesktopDisplay::copyToClipboard(const std::string& text)
+{
+    SDL_SetClipboardText(text.c_str());
+}
+
 void DesktopDisplay::draw(const DrawList& list)
 {
     device->painter.paint(list, 0, screenArea());

@@ -19,6 +19,7 @@ public:
 
     void setCursorVisible(bool) override;
     void setTextInputActive(bool) override;
+    void copyToClipboard(const std::string& text) override;
     void draw(const DrawList&) override;
 
     /// Sleeps for what is left of this frame.

@@ -28,6 +28,8 @@ public:
     /// Queues an event for the next frame.
     void send(InputEvent event) { events.push_back(std::move(event)); }
 
+    virtual void copyToClipboard(const std::string& text) = 0;
+
     Quat headRotation;
     SimulatedHeadset headset{*this};
     std::optional<int> targetFrameRate;

@@ -42,12 +42,6 @@ sockaddr_un addressIn(const Descriptor& folder)
 
 } // namespace
 
-Descriptor::~Descriptor()
-{
-    if (number >= 0)
-        close(number);
-}
-
 DataFolderLock::DataFolderLock(const std::filesystem::path& dataFolder)
     : folder(openFolder(dataFolder))
     , heldByAnother(flock(folder.number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)

@@ -1,24 +1,11 @@
 #pragma once
 
 #include "engine/ports/DeepLinks.h"
+#include "host/Descriptor.h"
 
 #include <filesystem>
 
 namespace Kesto::Host {
-
-/// An open file descriptor, or none.
-class Descriptor {
-public:
-    explicit Descriptor(int number)
-        : number(number)
-    {
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor();
-
-    const int number;
-};
 
 /// Keeps a second process off a data folder for as long as it exists; the system lets go when the process dies.
 class DataFolderLock {

@@ -12,6 +12,7 @@
 #include "host/net/ProbingConnectivity.h"
 #include "host/pictures/BackgroundPictureDecoder.h"
 #include "host/text/PangoFonts.h"
+#include "host/web/ViewerProcesses.h"
 
 namespace Kesto::Host {
 
@@ -31,6 +32,7 @@ struct LinuxHost::Parts final : Inbox {
         http.update();
         connectivity.update();
         pictures.update();
+        webViews.update();
         links.update();
     }
 
@@ -45,7 +47,8 @@ struct LinuxHost::Parts final : Inbox {
     BackgroundPictureDecoder pictures;
     FfmpegMedia media{networkPolicy, clock};
     PangoFonts fonts;
-    DrawnDialogs dialogs;
+    DrawnDialogs dialogs{display};
+    ViewerProcesses webViews{networkPolicy};
 };
 
 LinuxHost::LinuxHost(Clock& clock, Display& display, const Options& options)
@@ -74,6 +77,7 @@ Ports LinuxHost::ports() const
     ports.fonts = &parts->fonts;
     ports.dialogs = &parts->dialogs;
     ports.deepLinks = &parts->links;
+    ports.webViews = &parts->webViews;
     return ports;
 }
 

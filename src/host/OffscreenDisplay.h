@@ -16,6 +16,7 @@ public:
 
     void setCursorVisible(bool visible) override { isCursorVisible = visible; }
     void setTextInputActive(bool active) override { isTextInputActive = active; }
+    void copyToClipboard(const std::string& text) override { clipboard = text; }
 
     /// Returns when the picture is complete, as showing it in a window would.
     void draw(const DrawList&) override;
@@ -25,6 +26,7 @@ public:
 
     bool isCursorVisible = true;
     bool isTextInputActive = false;
+    std::string clipboard;
     int framesDrawn = 0;
 
 private:

@@ -12,7 +12,9 @@
 #include "phone/options/Options2DUIView.h"
 #include "phone/popup/PopupDialogue2DView.h"
 #include "phone/scenelist/SceneNav2DView.h"
+#include "phone/share/SocialShare2DView.h"
 #include "phone/splash/SplashScreenView.h"
+#include "phone/web/NativeWebOverlayView.h"
 #include "presentation/ScreenModels.h"
 
 namespace Kesto::MVC {
@@ -64,8 +66,10 @@ void ScreenController::loadScreens()
     registry.assignController(UIType::institutionBrowser, load<InstitutionBrowserController>());
     registry.assignController(UIType::main, load<Main2DUIController>());
     registry.assignController(UIType::options, load<Options2DUIController>());
+    registry.assignController(UIType::web2DOverlay, load<NativeWebOverlayController>());
     registry.assignController(UIType::splash, load<SplashScreenController>());
     registry.assignController(UIType::popupDialogue, load<PopupDialogue2DController>());
+    registry.assignController(UIType::socialShare, load<SocialShare2DController>());
     registry.assignController(UIType::sceneNavigation, load<SceneNav2DController>());
     registry.assignController(UIType::interactionsViewer, load<InteractionsController>());
     registry.assignController(UIType::actNow, load<ActNow2DController>());

@@ -28,9 +28,12 @@ void Input::handle(const InputEvent& event)
 void Input::handleKey(const KeyEvent& event)
 {
     const auto index = std::size_t(event.key);
-    held[index] = event.isDown;
-    if (!event.isRepeat)
-        (event.isDown ? pressed : released).set(index);
+    std::erase_if(keyCaptors, [](const Lifetime& captor) { return !captor.isAlive(); });
+    if (event.isDown ? keyCaptors.empty() : held[index]) {
+        held[index] = event.isDown;
+        if (!event.isRepeat)
+            (event.isDown ? pressed : released).set(index);
+    }
     keyEvent.emit(event);
 }
 

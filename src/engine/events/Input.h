@@ -16,6 +16,9 @@ public:
     Signal<const KeyEvent&> keyEvent;
     Signal<const std::string&> textTyped;
 
+    /// While `owner` is there, the keys are for the two signals above: the functions below see none go down.
+    void captureKeys(const Owner& owner) { keyCaptors.push_back(owner.lifetime()); }
+
     bool isKeyHeld(Key key) const { return held[std::size_t(key)]; }
     /// True for one frame, however briefly the key was down.
     bool wasKeyPressed(Key key) const { return pressed[std::size_t(key)]; }
@@ -37,6 +40,7 @@ private:
     Keys held;
     Keys pressed;
     Keys released;
+    std::vector<Lifetime> keyCaptors;
     MouseMoveEvent mouse;
 };
 

@@ -1,6 +1,8 @@
 #include "host/dialogs/DrawnDialogs.h"
 
 #include "engine/Engine.h"
+#include "engine/events/Input.h"
+#include "engine/ports/PictureDecoder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Place.h"
 #include "engine/ui/Text.h"
+#include "host/Display.h"
 
 namespace Kesto::Host {
 
@@ -16,16 +19,18 @@ namespace {
 constexpr int overTheApp = 10000;
 constexpr float sheetWidth = 360;
 constexpr float buttonHeight = 44;
+constexpr float pictureHeight = 112;
 constexpr Color paper = Color::hex(0xF7F8FA);
 constexpr Color heavyInk = Color::hex(0x14181F);
 constexpr Color lightInk = Color::hex(0x444B57);
 constexpr Color actionInk = Color::hex(0x00758C);
 
-void addText(Node& column, std::string name, std::string words, const TextStyle& style, Color color)
+void addText(
+    Node& column, std::string name, std::string words, const TextStyle& style, Color color, float tallest = 200)
 {
     Node& node = box(column, std::move(name), {Anchor::topStretch});
     node.add<Text>(std::move(words), style).color = color;
-    node.add<ContentSizeFitter>().maxSize.y = 200;
+    node.add<ContentSizeFitter>().maxSize.y = tallest;
 }
 
 Node& addButtonRow(Node& column)
@@ -33,6 +38,36 @@ Node& addButtonRow(Node& column)
     Node& row = box(column, "Buttons", {Anchor::topStretch, {0, buttonHeight}});
     row.add<LayoutGroup>(LayoutGroup::Direction::row, 24.0f).alignment = {1, 0.5f};
     return row;
+}
+
+void addButton(Node& row, const std::string& caption, std::function<void()> onClick)
+{
+    Node& node = box(row, caption, {Anchor::left, {0, buttonHeight}});
+    Text& text = node.add<Text>(caption, TextStyle{.size = 14, .weight = FontWeight::semiBold});
+    text.color = actionInk;
+    text.raycastTarget = true;
+    text.hitMargin = 12;
+    node.add<ContentSizeFitter>(ContentSizeFitter::Fit::width);
+
+    auto& button = node.add<Button>();
+    button.pressedChanged.connect(text, [&text](bool pressed) { text.color.a = pressed ? 0.6f : 1; });
+    button.clicked.connect(button, std::move(onClick));
+}
+
+/// The picture takes no room until it has been read, and so none if it cannot be.
+void addPicture(Node& column, const std::string& path)
+{
+    Node& node = box(column, "Picture", {Anchor::topStretch, {0, pictureHeight}});
+    node.setActive(false);
+    const auto show = [&node](PictureDecoder::Result result) {
+        if (!result.texture)
+            return;
+        auto& image = node.add<Image>(Color::white(), 8.0f);
+        image.texture = std::move(result.texture);
+        image.fit = Image::Fit::cover;
+        node.setActive(true);
+    };
+    engine().ports.pictures->decodeFile(path, {node, show});
 }
 
 } // namespace
@@ -49,6 +84,28 @@ void DrawnDialogs::showAlert(const Alert& alert, Callback<void(std::size_t)> onA
             onAnswer(index);
         });
     }
+}
+
+void DrawnDialogs::showShareSheet(const SharedItem& item)
+{
+    Node& sheet = open("Share Sheet");
+    if (!item.picture.empty())
+        addPicture(sheet, item.picture);
+    addText(sheet, "Subject", item.subject, {.size = 16, .weight = FontWeight::semiBold}, heavyInk, 44);
+    addText(sheet, "Text", item.text, {.size = 12, .lineHeight = 1.35f}, lightInk, 100);
+
+    Node& row = addButtonRow(sheet);
+    addButton(row, "Copy", [this, text = item.text, &row] {
+        display.copyToClipboard(text);
+        row.find("Copy")->get<Text>()->text = "Copied";
+    });
+    addButton(row, "Close", [this] { close(); });
+
+    engine().input().captureKeys(sheet);
+    engine().input().keyEvent.connect(sheet, [this](const KeyEvent& event) {
+        if (event.key == Key::escape && event.isDown)
+            close();
+    });
 }
 
 Node& DrawnDialogs::open(std::string name)
@@ -71,20 +128,6 @@ void DrawnDialogs::close()
         dialog->setActive(false);
         dialog->destroy();
     }
-}
-
-void DrawnDialogs::addButton(Node& row, const std::string& caption, std::function<void()> onClick)
-{
-    Node& node = box(row, caption, {Anchor::left, {0, buttonHeight}});
-    Text& text = node.add<Text>(caption, TextStyle{.size = 14, .weight = FontWeight::semiBold});
-    text.color = actionInk;
-    text.raycastTarget = true;
-    text.hitMargin = 12;
-    node.add<ContentSizeFitter>(ContentSizeFitter::Fit::width);
-
-    auto& button = node.add<Button>();
-    button.pressedChanged.connect(text, [&text](bool pressed) { text.color.a = pressed ? 0.6f : 1; });
-    button.clicked.connect(button, std::move(onClick));
 }
 
 } // namespace Kesto::Host

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <glib-object.h>
+
+#include <memory>
+#include <string>
+
+namespace Kesto::Host {
+
+template<auto release>
+struct Releaser {
+    void operator()(auto* resource) const { release(resource); }
+};
+
+template<typename T, auto release = g_object_unref>
+using Owned = std::unique_ptr<T, Releaser<release>>;
+
+/// Takes over a string that GLib made. Null gives the empty string.
+inline std::string takeString(char* text)
+{
+    const Owned<char, g_free> owned(text);
+    return text ? text : "";
+}
+
+template<auto method>
+struct SignalTarget;
+
+template<typename Class, typename Result, typename... Arguments, Result (Class::*method)(Arguments...)>
+struct SignalTarget<method> {
+    static Result call(void*, Arguments... arguments, void* listener)
+    {
+        return (static_cast<Class*>(listener)->*method)(arguments...);
+    }
+};
+
+/// `method` takes all of the signal's arguments but the sender. `listener` has to outlive the main loop.
+template<auto method>
+void connect(void* sender, const char* signal, void* listener)
+{
+    g_signal_connect(sender, signal, G_CALLBACK(SignalTarget<method>::call), listener);
+}
+
+} // namespace Kesto::Host
