@@ -6,6 +6,9 @@
 #include "phone/actions/ActNow2DView.h"
 #include "phone/browser/InstitutionBrowserView.h"
 #include "phone/browser/InstitutionButton.h"
+#include "phone/details/DetailsFlow2DAnimator.h"
+#include "phone/details/DetailsImage2D.h"
+#include "phone/details/SceneDetails2DUIView.h"
 #include "phone/hud/Main2DUIView.h"
 #include "phone/loading/LoadingScreen.h"
 #include "phone/options/Options2DUIView.h"
@@ -15,6 +18,7 @@
 #include "phone/scenelist/SceneNav2DView.h"
 #include "phone/share/SocialShare2DView.h"
 #include "phone/splash/SplashScreenView.h"
+#include "phone/viewer/MediaViewer2DView.h"
 #include "phone/web/NativeWebOverlayView.h"
 #include "stage/MasterController.h"
 #include "stage/PanoramaView.h"
@@ -37,6 +41,9 @@ void registerTemplates(Resources& resources)
     registerViews<ActNow2DView>(resources);
     registerTemplate<LoadingScreen>(resources, LoadingScreen::templatePath);
     registerViews<PopupDialogue2DView>(resources);
+    registerViews<SceneDetails2DUIView, MediaViewer2DView>(resources);
+    registerTemplate<DetailsFlow2DAnimator>(resources, DetailsFlow2DAnimator::templatePath);
+    registerTemplate<DetailsImage2D>(resources, DetailsImage2D::templatePath);
     registerViews<SceneNav2DView>(resources);
     registerTemplate<CardFlow2DAnimator>(resources, SceneNavModel::cardFlowPath);
     registerTemplate<SceneImage2D>(resources, SceneNavModel::cardPath);

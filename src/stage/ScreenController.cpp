@@ -8,12 +8,14 @@
 #include "engine/ui/Canvas.h"
 #include "phone/actions/ActNow2DView.h"
 #include "phone/browser/InstitutionBrowserController.h"
+#include "phone/details/SceneDetails2DUIView.h"
 #include "phone/hud/Main2DUIController.h"
 #include "phone/options/Options2DUIView.h"
 #include "phone/popup/PopupDialogue2DView.h"
 #include "phone/scenelist/SceneNav2DView.h"
 #include "phone/share/SocialShare2DView.h"
 #include "phone/splash/SplashScreenView.h"
+#include "phone/viewer/MediaViewer2DView.h"
 #include "phone/web/NativeWebOverlayView.h"
 #include "presentation/ScreenModels.h"
 
@@ -69,6 +71,8 @@ void ScreenController::loadScreens()
     registry.assignController(UIType::web2DOverlay, load<NativeWebOverlayController>());
     registry.assignController(UIType::splash, load<SplashScreenController>());
     registry.assignController(UIType::popupDialogue, load<PopupDialogue2DController>());
+    registry.assignController(UIType::sceneDetail, load<SceneDetails2DUIController>());
+    registry.assignController(UIType::mediaViewer, load<MediaViewer2DController>());
     registry.assignController(UIType::socialShare, load<SocialShare2DController>());
     registry.assignController(UIType::sceneNavigation, load<SceneNav2DController>());
     registry.assignController(UIType::interactionsViewer, load<InteractionsController>());

@@ -1,0 +1,96 @@
+#include "phone/details/DetailsFlow2DAnimator.h"
+
+#include "bus/UIMessages.h"
+#include "core/Cadence.h"
+#include "engine/ui/CanvasGroup.h"
+#include "kernel/VLogger.h"
+
+namespace Kesto {
+
+using namespace Notify;
+
+void DetailsFlow2DAnimator::buildTemplate()
+{
+    buildCarousel({{0, 0.12f}, {0, 0.79f}, {0, 0.5f}}, 32);
+}
+
+void DetailsFlow2DAnimator::activate(Completion onCompletion)
+{
+    collectionLayout->init(objectFactory->count());
+    Carousel::activate();
+    addHandler<RequestUI>(activation, [this](RequestUI& note) {
+        if (note.type != MVC::UIType::mediaViewer)
+            return;
+        followsViewer = true;
+        followViewer();
+    });
+    addHandler<DismissUI>(activation, [this](DismissUI& note) {
+        if (note.type == MVC::UIType::mediaViewer)
+            followsViewer = false;
+    });
+    onCompletion();
+}
+
+void DetailsFlow2DAnimator::deactivate()
+{
+    Carousel::deactivate();
+    followsViewer = false;
+    dataSource().currentIndex = 0;
+}
+
+void DetailsFlow2DAnimator::reveal()
+{
+    for (const auto& [index, card] : activeObjects) {
+        card->node().localScale = Vec3(hiddenScale);
+        scaleTo(card->node(), 1, Cadence::normal);
+    }
+    canvasGroup->alpha = 0;
+    fadeTo(*canvasGroup, 1, Cadence::normal);
+}
+
+void DetailsFlow2DAnimator::hide(Completion onComplete)
+{
+    fadeOut();
+    onComplete();
+}
+
+void DetailsFlow2DAnimator::updateCollectionPlacement()
+{
+    for (const auto& [index, card] : activeObjects)
+        collectionLayout->updateCardPosition(*card);
+    followViewer();
+}
+
+void DetailsFlow2DAnimator::handleFocusChange(int previous, int current)
+{
+    Carousel::handleFocusChange(previous, current);
+    followViewer();
+}
+
+void DetailsFlow2DAnimator::place(int, ICollectionObject& card)
+{
+    // A reused card is still where its last item was, and would take the focus from there.
+    collectionLayout->updateCardPosition(card);
+}
+
+void DetailsFlow2DAnimator::onScroll()
+{
+    if (!followsViewer)
+        Carousel::onScroll();
+}
+
+void DetailsFlow2DAnimator::snap()
+{
+    if (followsViewer)
+        return followViewer();
+    VLogger::debug(LogCategory::ui, "Scroll Rect Velocity Zero");
+    Carousel::snap();
+}
+
+void DetailsFlow2DAnimator::followViewer()
+{
+    if (followsViewer)
+        moveContentPosition(dataSource().currentIndex, centringSeconds);
+}
+
+} // namespace Kesto

@@ -1,0 +1,91 @@
+#include "phone/details/DetailsImage2D.h"
+
+#include "bus/UIMessages.h"
+#include "core/Cadence.h"
+#include "core/Core.h"
+#include "engine/ui/AspectFitter.h"
+#include "phone/details/SceneDescription.h"
+#include "phone/viewer/MediaViewerModel.h"
+#include "presentation/collection/CollectionAnimator.h"
+
+namespace Kesto {
+
+namespace {
+
+/// Of the description, and of a photo that could not be had.
+constexpr float defaultAspectRatio = 1.35f;
+
+std::shared_ptr<AssetIdentifier> thumbnailOf(const CollectionItem& item)
+{
+    if (item.photoAsset)
+        return item.photoAsset;
+    return item.videoAsset ? item.videoAsset : item.panoramaAssetLowRes;
+}
+
+} // namespace
+
+void DetailsImage2D::buildTemplate()
+{
+    Node& root = node();
+    aspectFitter = &root.add<AspectFitter>(AspectFitter::Mode::heightControlsWidth, defaultAspectRatio);
+    canvasGroup = &root.add<CanvasGroup>();
+    root.add<Image>(Theme::placeholder, Theme::cornerRadius).shadow = Shadow{};
+    photo = &assetPicture(root, "Photo", {}, Theme::cornerRadius);
+
+    constexpr float padding = 20;
+    descriptionGroup = &box(root, "Description Card");
+    sceneDescription = &label(*descriptionGroup, "Description", Theme::body,
+        Place::within(padding, padding, padding, Theme::touchTarget + padding));
+    sceneDescription->verticalAlignment = Text::VerticalAlignment::top;
+    languages = &languageDropdown(*descriptionGroup, Anchor::bottomLeft, {Theme::margin, 12});
+    icon(*descriptionGroup, "Enlarge", Icon::fullscreen, {Anchor::bottomRight, Vec2(Theme::touchTarget), {10, 12}})
+        .color = Theme::secondaryText;
+}
+
+void DetailsImage2D::bind(const CollectionItem& item)
+{
+    const auto thumbnail = thumbnailOf(item);
+    const bool isDescription = !thumbnail && item.index == 0;
+    descriptionGroup->setActive(isDescription);
+    photo->node().setActive(!isDescription);
+    node().localScale = Vec3(1);
+    canvasGroup->alpha = 0;
+    if (!isDescription)
+        return photo->load(thumbnail, {binding, [this] { showThumbnail(); }});
+
+    core().globalState.languageType.initObserver(binding, [this] {
+        showSceneDescription(*sceneDescription);
+        languages->loadLanguages();
+    });
+    appear(defaultAspectRatio);
+}
+
+void DetailsImage2D::unbind()
+{
+    photo->clear();
+}
+
+void DetailsImage2D::showThumbnail()
+{
+    appear(photo->aspectRatio().value_or(defaultAspectRatio));
+    animator()->updateCollectionPlacement();
+}
+
+void DetailsImage2D::appear(float aspectRatio)
+{
+    aspectFitter->aspectRatio = aspectRatio;
+    CollectionLayout& layout = *node().getInParent<CollectionLayout>();
+    layout.placeCardItemVarying(*this);
+    layout.updateCardPosition(*this);
+    tween(binding, canvasGroup->alpha, 1, Cadence::normal);
+}
+
+void DetailsImage2D::onTap()
+{
+    CollectionDataSource& items = animator()->dataSource();
+    items.currentIndex = collectionItem()->index;
+    const auto model = std::make_shared<MVC::MediaViewerModel>(items);
+    post<Notify::RequestUI>(MVC::UIType::mediaViewer, model, false, 1.0f, ScreenOrientation::landscapeLeft);
+}
+
+} // namespace Kesto

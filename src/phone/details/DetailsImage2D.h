@@ -1,0 +1,35 @@
+#pragma once
+
+#include "phone/carousel/CarouselCard.h"
+#include "presentation/widgets/AssetPicture.h"
+
+namespace Kesto {
+
+class AspectFitter;
+class LanguageDropdown;
+
+/// A card of the details strip: the stop's description with the choice of language, or a photo in its own shape.
+/// A tap opens the media viewer on it.
+class DetailsImage2D final : public CarouselCard {
+public:
+    static constexpr const char* templatePath = "Prefabs/Objects/DetailsImage2DPrefab";
+
+    void buildTemplate();
+
+private:
+    void bind(const CollectionItem&) override;
+    void unbind() override;
+    void onTap() override;
+
+    void showThumbnail();
+    void appear(float aspectRatio);
+
+    AspectFitter* aspectFitter = nullptr;
+    CanvasGroup* canvasGroup = nullptr;
+    AssetPicture* photo = nullptr;
+    Node* descriptionGroup = nullptr;
+    Text* sceneDescription = nullptr;
+    LanguageDropdown* languages = nullptr;
+};
+
+} // namespace Kesto
