@@ -69,10 +69,10 @@ void strike(GtkWidget* widget, guint keyValue, guint modifiers)
 void focus(GtkWidget* widget)
 {
     gtk_widget_grab_focus(widget);
-    GtkWidget* window = gtk_widget_get_toplevel(widget);
-    const Event event = makeEvent(window, GDK_FOCUS_CHANGE, gdk_seat_get_keyboard);
+    // Not through its window, which would ask the X server about itself and is unknown there.
+    const Event event = makeEvent(widget, GDK_FOCUS_CHANGE, gdk_seat_get_keyboard);
     event->focus_change.in = true;
-    gtk_widget_send_focus_change(window, event.get());
+    gtk_widget_send_focus_change(widget, event.get());
 }
 
 void click(GtkWidget* widget, Vec2 point)

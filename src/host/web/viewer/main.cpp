@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     g_setenv("GDK_SCALE", "1", true);
     g_setenv("GTK_IM_MODULE", "gtk-im-context-simple", true);
     g_setenv("NO_AT_BRIDGE", "1", true);
+    g_setenv("WEBKIT_A11Y_BUS_ADDRESS", "", true);
     g_setenv("GDK_RENDERING", "image", true);
     if (!gtk_init_check(nullptr, nullptr)) {
         g_printerr("kesto-web: there is no display\n");
