@@ -12,8 +12,8 @@ if(KESTO_SANITIZERS)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${KESTO_SANITIZERS})
 else()
-    # With optimisation on, g++ 12 reports overlaps in plain std::string concatenation.
-    add_compile_options(-Wno-restrict)
+    # With optimisation on, g++ 12 raises these against plain uses of std::string and std::variant.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
 find_program(CCACHE ccache)
