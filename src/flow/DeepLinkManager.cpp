@@ -76,6 +76,8 @@ void DeepLinkManager::callbackWithParams(
 
     for (const auto& [key, value] : parameters)
         VLogger::debug(LogCategory::deepLink, "{0}: {1}", key, value);
+    // An earlier link that still waits for its core would write over this one.
+    stopAllRoutines();
     startRoutine(doDeepLink(parameters));
 }
 

@@ -79,7 +79,8 @@ TEST(DeepLink, ASecondProgramHandsItsLinkToTheFirstAndEnds)
     Program first = launch({});
     ASSERT_TRUE(first.waitFor("Starting MasterController"));
     using std::filesystem::perms;
-    EXPECT_EQ(std::filesystem::status(data.path / "links.socket").permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(
+        std::filesystem::status(data.path / "links.socket").permissions(), perms::owner_read | perms::owner_write);
 
     Program second = launch({"--link", "kesto://open?inst_id=42&loc_id=102"});
     EXPECT_FALSE(second.waitFor("Loading config"));

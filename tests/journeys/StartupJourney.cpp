@@ -1,8 +1,8 @@
 #include "bus/FlowMessages.h"
 #include "bus/UIMessages.h"
 #include "content/Institution.h"
-#include "content/Stop.h"
 #include "content/SearchContent.h"
+#include "content/Stop.h"
 #include "content/records/UserRecords.h"
 #include "phone/browser/InstitutionBrowserModel.h"
 #include "services/MediaBundle.h"
@@ -92,18 +92,21 @@ TEST_F(StartupJourney, KeepsThreeInstitutionsAndNeverPurgesTheOneBeingOpened)
 {
     start({.deployment = Deployment::multiInstitution});
     watchRequests();
-    const auto mediaOf = [&](int id) { return cachedFiles(format("Inst/i{0}/Loc", id)).size(); };
+    const auto mediaOf = [&](int id) {
+        return std::ranges::count_if(
+            cachedFiles(format("Inst/i{0}/Loc", id)), [](const auto& file) { return !file.ends_with(".size"); });
+    };
 
     for (const int id : {42, 43, 44, 42}) {
         openInstitution(id);
-        EXPECT_GT(mediaOf(id), 10u) << id;
+        EXPECT_GT(mediaOf(id), 10) << id;
         clock.advance(60);
         post<ExitInstitution>();
     }
     EXPECT_EQ(downloaded(), (std::vector{42, 43, 44}));
 
     openInstitution(45);
-    waitFor([&] { return mediaOf(43) < mediaOf(44) / 2; });
+    waitFor([&] { return mediaOf(43) == 0; });
     EXPECT_EQ(downloaded(), (std::vector{42, 44, 45}));
 
     post<ExitInstitution>();
