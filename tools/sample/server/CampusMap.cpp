@@ -59,6 +59,11 @@ std::string grounds()
     return plan.svg.str();
 }
 
+std::string choiceOf(int stopId)
+{
+    return "kesto://message?event=stopchanged&amp;stopid=" + std::to_string(stopId);
+}
+
 } // namespace
 
 std::string campusMap(const Location& location, int currentStopId)
@@ -67,15 +72,17 @@ std::string campusMap(const Location& location, int currentStopId)
     std::ostringstream markers;
     int number = 0;
     for (const Stop& stop : location.stops) {
-        const std::string link = "<a href='kesto://message?event=stopchanged&amp;stopid=" + std::to_string(stop.id)
-            + (stop.id == currentStopId ? "' aria-current='true'>" : "'>");
+        const std::string link =
+            "<a href='" + choiceOf(stop.id) + (stop.id == currentStopId ? "' aria-current='true'>" : "'>");
         const std::string_view title = stop.words.front().title;
         list << link << "<b>" << ++number << "</b>" << title << "</a>";
         markers << link << "<title>" << title << "</title><g transform='translate(" << stop.shot->eye.x << ' '
                 << -stop.shot->eye.z << ")'><circle r='5'/><text y='1.8'>" << number << "</text></g></a>";
     }
+    // The map has no toolbar; choosing the stop that is shown already is the way out.
+    const std::string close = "<a class='button close' href='" + choiceOf(currentStopId) + "'>Close</a>";
     return "<div class='map'><nav><h1>" + std::string(location.words.title) + "</h1><p>Choose a stop to go there.</p>"
-        + list.str() + "</nav><svg viewBox='-80 -62 195 190'>" + grounds() + markers.str() + "</svg></div>";
+        + list.str() + "</nav><svg viewBox='-80 -62 195 190'>" + grounds() + markers.str() + "</svg></div>" + close;
 }
 
 } // namespace Kesto::Sample

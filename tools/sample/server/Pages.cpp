@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* style = R"(
 * { box-sizing: border-box; }
-html { font-size: max(15px, 1.4vmax); }
+html { font-size: 15px; }
 body { margin: 0; background: #0E1116; color: #fff; font: 1rem/1.5 Inter, sans-serif; }
 h1 { font-size: 1.6rem; line-height: 1.2; margin: 0 0 .5rem; }
 h2 { font-size: 1.2rem; margin: 2rem 0 .5rem; }
@@ -22,7 +22,7 @@ small { display: block; color: #50E3C2; font-size: .8rem; margin-bottom: .5rem; 
 article { max-width: 44rem; margin: auto; padding: 2rem 1rem; }
 .split, .map { display: flex; min-height: 100vh; }
 .split aside { flex: 1; background: center / cover; }
-.split main { flex: 1; align-self: center; padding: 1.5rem 3rem; }
+.split main { flex: 1; align-self: center; padding: 1rem 2.5rem; }
 label { display: block; font-size: .8rem; }
 input { font: inherit; font-size: 1rem; }
 label > input[name] { display: block; width: 100%; height: 2.75rem; padding: 0 .75rem; color: #fff; background: #ffffff14;
@@ -30,12 +30,13 @@ label > input[name] { display: block; width: 100%; height: 2.75rem; padding: 0 .
 label > input[name]:focus { border-color: #01B4D5; }
 .row { display: flex; gap: .5rem; }
 .row label > input[name] { position: absolute; width: 1px; opacity: 0; }
-.row span, button, .button { display: block; padding: .625rem 1.25rem; border: 0; border-radius: .5rem; font: inherit;
+.row span, button, .button { display: block; padding: .625rem 1rem; border: 0; border-radius: .5rem; font: inherit;
     font-size: 1rem; color: #fff; background: #ffffff14; text-decoration: none; cursor: pointer; }
 :checked + span { color: #50E3C2; box-shadow: inset 0 0 0 2px; }
 :focus + span { background: #ffffff33; }
 button { background: #01B4D5; color: #0E1116; font-weight: 600; }
-nav { flex: none; width: 20rem; padding: 2rem 1.5rem; }
+nav { flex: none; width: 18rem; padding: 1.25rem 1.5rem 0; }
+.close { position: fixed; top: 1rem; right: 1rem; background: #0E1116c0; }
 nav a { display: flex; align-items: center; gap: .75rem; height: 3rem; color: #fff; text-decoration: none; }
 nav b { width: 2rem; line-height: 2rem; border-radius: 50%; text-align: center; background: #01B4D5; color: #0E1116; }
 nav [aria-current] b { background: #50E3C2; }
@@ -43,7 +44,10 @@ svg { flex: 1; min-width: 0; height: 100vh; background: #15231f; text-anchor: mi
 svg a circle { fill: #01B4D5; stroke: #0E1116; stroke-width: .6; }
 svg [aria-current] circle { fill: #50E3C2; stroke: #fff; }
 svg a text { fill: #0E1116; font-size: 5px; font-weight: 600; }
-@media (orientation: portrait) { html { font-size: 3.6vw; } .split, .map { flex-direction: column; } }
+@media (orientation: portrait) {
+    .split, .map { flex-direction: column; }
+    .split main { flex: none; align-self: stretch; padding: 1.5rem 1.5rem 1rem; }
+}
 )";
 
 /// Only the visitor's role reaches the app; the sample keeps nothing of the rest.

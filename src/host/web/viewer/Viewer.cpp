@@ -16,6 +16,8 @@ using Kind = Packet::Kind;
 
 /// A page is shown once it is whole, or this long after it began to arrive.
 constexpr unsigned longestArrivalMilliseconds = 1000;
+/// A new request may overtake the word that its certificate is good.
+constexpr int mostCertificateTries = 3;
 
 bool hasScheme(const std::string& url, std::initializer_list<std::string_view> schemes)
 {
@@ -252,7 +254,8 @@ gboolean Viewer::onCertificateRefused(char* url, GTlsCertificate* certificate, G
 {
     const Owned<GUri, g_uri_unref> parts(g_uri_parse(url, G_URI_FLAGS_PARSE_RELAXED, nullptr));
     const char* host = parts ? g_uri_get_host(parts.get()) : nullptr;
-    if (host && isVouchedFor(certificate, url, settings.trustedCertificate) && vouchedHosts.insert(host).second) {
+    if (host && isVouchedFor(certificate, url, settings.trustedCertificate)
+        && ++triesByHost[host] <= mostCertificateTries) {
         webkit_web_context_allow_tls_certificate_for_host(webkit_web_view_get_context(view), certificate, host);
         webkit_web_view_load_uri(view, url);
     } else {

@@ -5,7 +5,7 @@
 
 #include <webkit2/webkit2.h>
 
-#include <set>
+#include <map>
 
 namespace Kesto::Host {
 
@@ -60,7 +60,7 @@ private:
     std::string address;
     /// Whether that document has come since the last `load` or failure.
     bool hasArrived = false;
-    std::set<std::string> vouchedHosts;
+    std::map<std::string, int> triesByHost;
     guint waitingCall = 0;
     bool hasStarted = false;
     bool isPictureStale = false;
