@@ -28,7 +28,8 @@ public:
     RotationDirection rotationDirection = RotationDirection::clockwise;
     RotationStart rotationStart = RotationStart::top;
 
-    /// The ring is white like the reticle, which is dimmed to `backgroundAlpha`; when off, they take the two colours.
+    /// The ring takes the reticle's first colour, and that is dimmed to `backgroundAlpha`; when off, they take the two
+    /// colours.
     bool useOriginalColor = true;
     float backgroundAlpha = 0.3f;
     Color fillColor = Color::white();

@@ -30,8 +30,9 @@ constexpr float ringRadius = 1.7f;
 constexpr float haloWidth = 0.12f;
 
 constexpr float haloAlpha = 0.45f;
-constexpr float beamAlpha = 0.55f;
-constexpr float beamWidth = 0.5f;
+constexpr float beamAlpha = 0.8f;
+constexpr float beamWidth = 0.006f;
+constexpr float longestBeam = 3;
 constexpr float farthest = 2000;
 
 /// A dark edge, for a white reticle on a white sky.
@@ -110,10 +111,11 @@ Quad Reticle::ring() const
     const Vec3 fromEye = position() - pointer->ray().origin;
     const float unitsPerDegree = glm::length(fromEye) * glm::radians(1.0f);
     const float radius = std::lerp(dotRadius, ringRadius, glm::smoothstep(0.0f, 1.0f, widening));
+    const Color tint = colorOverride ? colorOverride->withAlpha(colorOverride->a * stateColor.a) : stateColor;
     return {
         .transform = composeTransform(position(), pointer->rayNode->worldRotation(), Vec3(unitsPerDegree)),
         .rect = {Vec2(-radius), Vec2(radius)},
-        .color = colorOverride.value_or(stateColor),
+        .color = tint,
         .cornerRadius = radius,
         .outlineWidth = widening > 0 ? dotRadius : 0,
     };
@@ -138,7 +140,9 @@ void Reticle::updateBeam()
     if (!isShown || !origin || !origin->isActiveInHierarchy())
         return;
     const Mat4 toLocal = glm::inverse(node().worldTransform());
-    beam->points = {transformPoint(toLocal, origin->worldPosition()), transformPoint(toLocal, position())};
+    const Vec3 from = transformPoint(toLocal, origin->worldPosition());
+    const Vec3 way = transformPoint(toLocal, position()) - from;
+    beam->points = {from, from + normalized(way) * std::min(glm::length(way), longestBeam)};
     beam->color = stateColor.withAlpha(stateColor.a * beamAlpha);
 }
 

@@ -29,7 +29,7 @@ public:
     static Reticle& addPointer(Node& parent, Node& rayNode);
 
     bool isShown = true;
-    /// Drawn in place of its own colour while set.
+    /// Drawn in place of its own colour while set; a hidden reticle stays hidden.
     std::optional<Color> colorOverride;
 
     void setReticleState(Notify::ReticleState);

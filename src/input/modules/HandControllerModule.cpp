@@ -29,12 +29,12 @@ Node& HandControllerModule::addHandModel(Node& parent, HandController::Hand hand
     const bool isLeft = hand == HandController::Hand::left;
     Node& model = parent.addChild(isLeft ? "Left Hand" : "Right Hand");
     Node& tip = model.addChild(Reticle::beamOrigin);
-    tip.localPosition = {isLeft ? -16 : 16, -34, 90};
+    tip.localPosition = {isLeft ? -0.16f : 0.16f, -0.34f, 0.9f};
 
-    const Vec3 grip(0, 0, -14);
-    addStroke(tip, {}, grip, 5.4f, Theme::secondaryText);
-    addStroke(tip, {}, grip, 5, Theme::ink);
-    addStroke(tip, {}, grip * 0.01f, 3.2f, Theme::accent);
+    const Vec3 grip(0, 0, -0.2f);
+    addStroke(tip, {}, grip, 0.054f, Theme::secondaryText);
+    addStroke(tip, {}, grip, 0.05f, Theme::ink);
+    addStroke(tip, {}, grip * 0.01f, 0.032f, Theme::accent);
     return model;
 }
 
