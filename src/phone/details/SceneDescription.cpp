@@ -28,7 +28,7 @@ void showSceneDescription(Text& label)
 void shareScene(const std::string& picturePath)
 {
     const MVC::SceneInfo& scene = *core().globalState.currentScene.value();
-    const std::string& institution = scene.stop.location.institution.textContent.title;
+    const std::string& institution = scene.stop.location.institution.name;
     const auto model = std::make_shared<MVC::SocialShareModel>(format("Check out {0}", institution),
         format("Check out {0} at {1} Today.", scene.title, institution), picturePath);
     post<RequestUI>(MVC::UIType::socialShare, model, false, Cadence::quick, ScreenOrientation::landscapeLeft);
