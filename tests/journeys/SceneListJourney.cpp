@@ -3,6 +3,7 @@
 #include "content/CollectionDataSource.h"
 #include "content/SceneInfo.h"
 #include "engine/ui/ScrollView.h"
+#include "phone/browser/InstitutionButton.h"
 #include "phone/scenelist/SceneImage2D.h"
 #include "presentation/ScreenModels.h"
 #include "services/TextureManager.h"
@@ -95,6 +96,19 @@ TEST_F(SceneListJourney, AVisitorChoosesALocationAndThenAStop)
     EXPECT_TRUE(showsPanorama(Sample::Shots::cherryWalk));
     EXPECT_EQ(recordsOf(EventName::sceneListViewed).size(), 2u);
     EXPECT_EQ(recordsOf(EventName::sceneListClosed).size(), 2u);
+}
+
+TEST_F(SceneListJourney, BackLeadsFromTheLocationsToTheOtherInstitutions)
+{
+    start({.deployment = Sample::Deployment::multiInstitution});
+    waitFor(UIType::institutionBrowser);
+    tap(root().getInChildren<MVC::InstitutionButton>()->node());
+    waitForList();
+    const Vec2 back = locate("SceneNav2DPrefab/Back");
+    tap(back);
+    tap(back);
+    waitForClosed(UIType::sceneNavigation);
+    waitFor(UIType::institutionBrowser);
 }
 
 TEST_F(SceneListJourney, TheStripComesToRestOnACardHoweverItIsLetGo)
