@@ -20,6 +20,8 @@
 #include "phone/splash/SplashScreenView.h"
 #include "phone/viewer/MediaViewer2DView.h"
 #include "phone/web/NativeWebOverlayView.h"
+#include "playback/AudioView.h"
+#include "playback/VideoView.h"
 #include "stage/MasterController.h"
 #include "stage/PanoramaView.h"
 
@@ -30,6 +32,8 @@ using namespace MVC;
 void registerTemplates(Resources& resources)
 {
     registerViews<MasterView, ScreenView, MediaView, StageView, PanoramaView>(resources);
+    registerViews<VideoView, AudioView>(resources);
+    KestoVideoPlayer::registerTemplates(resources);
     registerViews<InteractionsView>(resources);
     registerTemplate<InteractionButton>(resources, InteractionButton::templatePath);
     InputView::registerTemplates(resources);

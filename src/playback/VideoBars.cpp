@@ -25,7 +25,8 @@ void showIcon(Text& icon, bool show)
         node.setActive(true);
     sequence(icon)
         .insert(0, fadeTo(icon, show ? 1 : 0, Cadence::quick))
-        .insert(0, scaleTo(node, show ? 1 : hiddenIconScale, Cadence::quick).ease(show ? Ease::outBounce : Ease::outQuad))
+        .insert(
+            0, scaleTo(node, show ? 1 : hiddenIconScale, Cadence::quick).ease(show ? Ease::outBounce : Ease::outQuad))
         .onComplete(icon, [&node, show] { node.setActive(show); });
 }
 

@@ -13,7 +13,8 @@ namespace Kesto::MVC {
 
 /// The phone's controls over a video: a top region with the title and the mute button, play or pause in the centre,
 /// and a bottom region with the times and the progress. Once bound it follows and drives the player by itself, and
-/// slides away while the video plays. The regions leave over its edges, so bars that do not fill the screen need a Mask.
+/// slides away while the video plays. The regions leave over its edges, so bars that do not fill the screen need a
+/// Mask.
 class VideoBars final : public Component {
 public:
     /// From the moment that the regions start to come in.
