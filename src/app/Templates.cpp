@@ -1,5 +1,6 @@
 #include "app/Templates.h"
 
+#include "elements/detail/Hotspot2DUIView.h"
 #include "elements/interactions/InteractionButton.h"
 #include "elements/interactions/InteractionsController.h"
 #include "input/InputController.h"
@@ -34,7 +35,7 @@ void registerTemplates(Resources& resources)
     registerViews<MasterView, ScreenView, MediaView, StageView, PanoramaView>(resources);
     registerViews<VideoView, AudioView>(resources);
     KestoVideoPlayer::registerTemplates(resources);
-    registerViews<InteractionsView>(resources);
+    registerViews<Hotspot2DUIView, InteractionsView>(resources);
     registerTemplate<InteractionButton>(resources, InteractionButton::templatePath);
     InputView::registerTemplates(resources);
     registerViews<InstitutionBrowserView>(resources);

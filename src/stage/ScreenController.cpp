@@ -4,6 +4,7 @@
 #include "content/SceneInfo.h"
 #include "content/records/UserRecords.h"
 #include "core/Core.h"
+#include "elements/detail/Hotspot2DUIController.h"
 #include "elements/interactions/InteractionsController.h"
 #include "engine/ui/Canvas.h"
 #include "phone/actions/ActNow2DView.h"
@@ -69,6 +70,7 @@ void ScreenController::loadScreens()
     registry.assignController(UIType::main, load<Main2DUIController>());
     registry.assignController(UIType::options, load<Options2DUIController>());
     registry.assignController(UIType::web2DOverlay, load<NativeWebOverlayController>());
+    registry.assignController(UIType::hotspot, load<Hotspot2DUIController>());
     registry.assignController(UIType::splash, load<SplashScreenController>());
     registry.assignController(UIType::popupDialogue, load<PopupDialogue2DController>());
     registry.assignController(UIType::sceneDetail, load<SceneDetails2DUIController>());
