@@ -41,9 +41,9 @@ void LoadingScreen::buildTemplate()
     root.add<Image>(Theme::ink);
     canvasGroup = &root.add<CanvasGroup>();
 
-    titleText = &label(root, "Title", Theme::centered(Theme::title), {Anchor::center, {400, 32}, {0, 88}});
+    Node& bar = shape(root, "Bar", Theme::raised, {Anchor::topStretch, {0, Theme::barHeight}}).node();
+    titleText = &label(bar, "Title", Theme::centered(Theme::heading));
     subtitleText = &label(root, "Subtitle", Theme::centered(Theme::body), {Anchor::center, {400, 48}, {0, 32}});
-    subtitleText->color = Theme::secondaryText;
     showState();
 
     Node& track =

@@ -21,7 +21,7 @@ void Options2DUIView::buildTemplate()
     fadeOverlay = &shape(root, "Fade Overlay", Color::black(0));
     tapArea(fadeOverlay->node(), close);
 
-    Node& sheet = panel(root, "Options", {Anchor::center, {400, 264}}).node();
+    Node& sheet = panel(root, "Options", {Anchor::center, {400, 248}}).node();
     content = &sheet.add<CanvasGroup>();
     content->alpha = 0;
 
@@ -30,7 +30,7 @@ void Options2DUIView::buildTemplate()
     iconButton(header, "Close", Icon::close, {Anchor::right, {}, {Theme::gap, 0}}, close, Style::bare);
     shape(header, "Rule", Theme::hairline, {Anchor::bottomStretch, {0, 1}});
 
-    Node& setting = box(sheet, "Setting", {Anchor::topStretch, {0, 124}, {padding, Theme::barHeight + Theme::gap}});
+    Node& setting = box(sheet, "Setting", {Anchor::topStretch, {0, 116}, {padding, Theme::barHeight + Theme::gap}});
     label(setting, "Title", Theme::strong, {Anchor::topStretch, {0, Theme::touchTarget}}, "Offline Mode");
     buildSwitch(setting);
     buildStatus(setting);
@@ -78,7 +78,7 @@ void Options2DUIView::buildStatus(Node& parent)
     progressDisplay =
         &label(meter, "Percentage", Theme::aligned(Theme::strong, TextAlignment::right), {Anchor::right, {56, 24}});
 
-    downloadSizeDisplay = &label(parent, "Download Size", Theme::caption, {Anchor::bottomStretch, {0, 24}, {0, 4}});
+    downloadSizeDisplay = &label(parent, "Download Size", Theme::caption, {Anchor::bottomStretch, {0, 20}});
     downloadSizeDisplay->color = Theme::secondaryText;
 }
 
