@@ -120,8 +120,8 @@ TEST_F(HeadsUpDisplayJourney, EachButtonAsksForItsScreen)
     EXPECT_EQ(std::tuple(visit->url, visit->activationIndex, visit->wasPrompted, visit->useToolbar),
         std::tuple(server.url("/visit"), 1, false, true));
 
-    EXPECT_EQ(&openedBy<SceneDetailsModel>("Info", UIType::sceneDetail)->dataSource,
-        &stop().supplementalMediaDataSource());
+    EXPECT_EQ(
+        &openedBy<SceneDetailsModel>("Info", UIType::sceneDetail)->dataSource, &stop().supplementalMediaDataSource());
     EXPECT_EQ(openedBy<SceneNavModel>("Scenes", UIType::sceneNavigation)->navLabel, "Scenes");
 
     setNetwork(Reachability::notReachable);
@@ -185,8 +185,8 @@ TEST_F(HeadsUpDisplayJourney, TheCounterComesWithTheFirstElementAndListsThemAll)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(std::tuple(rows[0].id, rows[0].isVisited, rows[0].mediaType),
         std::tuple(2007, true, QKContent::MediaType::text));
-    EXPECT_EQ(std::tuple(rows[1].id, rows[1].isVisited, rows[1].title, rows[1].index),
-        std::tuple(4002, false, "Video 1", 1));
+    EXPECT_EQ(
+        std::tuple(rows[1].id, rows[1].isVisited, rows[1].title, rows[1].index), std::tuple(4002, false, "Video 1", 1));
 
     goToStop(cherryWalk);
     play(Cadence::dramaQueen);
@@ -229,7 +229,8 @@ TEST_F(HeadsUpDisplayJourney, AKeenVisitorIsOfferedTheCallsToAction)
     openAndCloseOptions();
     waitFor(UIType::actNow);
     const auto page = openedBy<NativeWebOverlayModel>("Action 3", UIType::web2DOverlay);
-    EXPECT_EQ(std::tuple(page->url, page->activationIndex, page->wasPrompted), std::tuple(server.url("/apply"), 2, true));
+    EXPECT_EQ(
+        std::tuple(page->url, page->activationIndex, page->wasPrompted), std::tuple(server.url("/apply"), 2, true));
     EXPECT_FALSE(isOpen(UIType::actNow));
     EXPECT_TRUE(canTap("More"));
 }

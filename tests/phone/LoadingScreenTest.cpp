@@ -1,6 +1,6 @@
+#include "phone/loading/LoadingScreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "phone/loading/LoadingScreen.h"
 #include "presentation/Theme.h"
 #include "services/ContentService.h"
 #include "services/MediaBundle.h"

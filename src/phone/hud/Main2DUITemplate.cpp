@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Mask.h"
 #include "input/triggers/KestoEventTrigger.h"
 
 namespace Kesto::MVC {
@@ -16,11 +17,12 @@ constexpr float edge = Theme::margin - faceInset;
 /// Takes a button to the mirror image of its place, beyond the edge that it holds on to.
 constexpr float buttonTravel = 2 * edge + Theme::touchTarget;
 
+constexpr int iconCount = 4;
 constexpr float widestInvitation = 168;
 constexpr float invitationStagger = 0.1f;
 constexpr float nextButtonSize = 60;
 constexpr float titleHeight = 60;
-constexpr float widestTitle = 600;
+constexpr float widestTitle = 640;
 constexpr float counterWidth = 76;
 constexpr float pressedAlpha = 0.7f;
 constexpr float pressSeconds = 0.1f;
@@ -49,7 +51,13 @@ void Main2DUIView::buildTemplate()
 
 void Main2DUIView::buildInvitations()
 {
-    Node& bar = row(node(), "Invitations", {Anchor::topStretch, {0, Theme::touchTarget}, Vec2(edge)}).node();
+    // The registration page turns the screen upright before it covers the display: the row must not run into the icons.
+    const Place besideIcons{Anchor::topStretch, {0, buttonTravel}, {}, {iconCount * Theme::touchTarget + edge, 0}};
+    LayoutGroup& invitations = row(node(), "Invitations", besideIcons);
+    invitations.padding = Padding::all(edge);
+    Node& bar = invitations.node();
+    bar.add<Mask>();
+
     auto& back = iconButton(bar, "Back", Icon::arrowBack, {Anchor::left}, {*this, [this] { onPressBackButton(); }});
     backButton = &back.node();
     addSliding(back, {-buttonTravel, 0});

@@ -68,16 +68,19 @@ void SplashScreenView::buildCoverLook()
     coverPicture->node().rect().anchorMin.x = -coverOverhang;
     coverPicture->node().rect().anchorMax.x = 1 + coverOverhang;
     coverImageComponent.adopt(*coverPicture);
-    shape(look, "Shade", Theme::ink.withAlpha(0.3f));
+    scrim(look, "Shade", Anchor::bottomStretch, 480, 0.9f);
 
-    Text& title = label(look, "Institution", displayStyle(), {Anchor::middleStretch, {0, 136}, {64, 16}});
+    Text& title = label(look, "Institution", displayStyle(), {Anchor::bottomStretch, {0, 136}, {64, 96}});
+    title.verticalAlignment = Text::VerticalAlignment::bottom;
     title.shadow = Theme::textShadow;
     institutionTitle.adopt(title);
-    institutionTitle.portrait.sizeDelta = {-4 * Theme::margin, 320};
+    institutionTitle.portrait.anchoredPosition.y = 144;
+    institutionTitle.portrait.sizeDelta = {-3 * Theme::margin, 216};
+    institutionTitle.portrait.fontSize = 28;
 
     ring = &loadingRing(look, {Anchor::bottom, Vec2(Theme::ringSize), {0, 40}});
     loadingIcon.adopt(*ring);
-    loadingIcon.portrait.anchoredPosition.y = 120;
+    loadingIcon.portrait.anchoredPosition.y = 88;
 }
 
 } // namespace Kesto::MVC
