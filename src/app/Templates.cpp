@@ -19,6 +19,7 @@
 #include "phone/scenelist/SceneNav2DView.h"
 #include "phone/share/SocialShare2DView.h"
 #include "phone/splash/SplashScreenView.h"
+#include "phone/video/Video2DUIView.h"
 #include "phone/viewer/MediaViewer2DView.h"
 #include "phone/web/NativeWebOverlayView.h"
 #include "playback/AudioView.h"
@@ -45,6 +46,7 @@ void registerTemplates(Resources& resources)
     registerViews<Options2DUIView>(resources);
     registerViews<ActNow2DView>(resources);
     registerTemplate<LoadingScreen>(resources, LoadingScreen::templatePath);
+    registerViews<Video2DUIView>(resources);
     registerViews<PopupDialogue2DView>(resources);
     registerViews<SceneDetails2DUIView, MediaViewer2DView>(resources);
     registerTemplate<DetailsFlow2DAnimator>(resources, DetailsFlow2DAnimator::templatePath);

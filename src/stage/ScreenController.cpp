@@ -16,6 +16,7 @@
 #include "phone/scenelist/SceneNav2DView.h"
 #include "phone/share/SocialShare2DView.h"
 #include "phone/splash/SplashScreenView.h"
+#include "phone/video/Video2DUIController.h"
 #include "phone/viewer/MediaViewer2DView.h"
 #include "phone/web/NativeWebOverlayView.h"
 #include "presentation/ScreenModels.h"
@@ -72,6 +73,7 @@ void ScreenController::loadScreens()
     registry.assignController(UIType::web2DOverlay, load<NativeWebOverlayController>());
     registry.assignController(UIType::hotspot, load<Hotspot2DUIController>());
     registry.assignController(UIType::splash, load<SplashScreenController>());
+    registry.assignController(UIType::videoPlayer, load<Video2DUIController>());
     registry.assignController(UIType::popupDialogue, load<PopupDialogue2DController>());
     registry.assignController(UIType::sceneDetail, load<SceneDetails2DUIController>());
     registry.assignController(UIType::mediaViewer, load<MediaViewer2DController>());
