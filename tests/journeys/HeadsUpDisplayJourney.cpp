@@ -74,7 +74,7 @@ struct RegistrationOfferJourney : HeadsUpDisplayJourney {
     }
 };
 
-TEST_F(HeadsUpDisplayJourney, NextWalksToTheLastStopAndBackLeaves)
+TEST_F(HeadsUpDisplayJourney, NextMovesOnUnderCoverAndBackLeaves)
 {
     arriveAt(readingRoom);
     EXPECT_TRUE(looksLike(pixel(locate("Next") + Vec2(0, 28)), Theme::accent));
