@@ -1,8 +1,12 @@
 #include "app/Templates.h"
 
+#include "elements/ElementParents.h"
 #include "elements/detail/Hotspot2DUIView.h"
+#include "elements/hotspot/HotspotView.h"
 #include "elements/interactions/InteractionButton.h"
 #include "elements/interactions/InteractionsController.h"
+#include "elements/moment/TriggerView.h"
+#include "elements/positional/PositionalMediaView.h"
 #include "input/InputController.h"
 #include "phone/actions/ActNow2DView.h"
 #include "phone/browser/InstitutionBrowserView.h"
@@ -37,6 +41,9 @@ void registerTemplates(Resources& resources)
     registerViews<VideoView, AudioView>(resources);
     KestoVideoPlayer::registerTemplates(resources);
     registerViews<Hotspot2DUIView, InteractionsView>(resources);
+    registerViews<HotspotParentView, HotspotView, PositionalMediaParentView, PositionalMediaView, TriggerParentView,
+        TriggerView>(resources);
+    registerViews<InteractionsView>(resources);
     registerTemplate<InteractionButton>(resources, InteractionButton::templatePath);
     InputView::registerTemplates(resources);
     registerViews<InstitutionBrowserView>(resources);

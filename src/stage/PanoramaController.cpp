@@ -3,6 +3,7 @@
 #include "bus/VideoMessages.h"
 #include "content/SceneInfo.h"
 #include "core/Core.h"
+#include "elements/ElementParents.h"
 #include "elements/hotspot/HotspotModel.h"
 #include "engine/Log.h"
 #include "engine/render/MeshRenderer.h"
@@ -27,6 +28,10 @@ std::string PanoramaController::toString() const
 
 void PanoramaController::initSelf()
 {
+    load<HotspotParentController>(std::make_shared<HotspotParentModel>(model->stop.hotspotParent));
+    load<PositionalMediaParentController>(
+        std::make_shared<PositionalMediaParentModel>(model->stop.positionalMediaParent));
+    load<TriggerParentController>(std::make_shared<TriggerParentModel>(model->stop.hotspotParent));
     addListener(&PanoramaController::handlePrepareForSceneChange);
     addListener(&PanoramaController::handleSceneDidChange);
     addListener(&PanoramaController::handleRequestUI);

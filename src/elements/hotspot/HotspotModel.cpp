@@ -2,6 +2,7 @@
 
 #include "content/Hotspot.h"
 #include "kernel/MathHelper.h"
+#include "playback/VideoAssetModel.h"
 
 #include <ranges>
 
@@ -44,6 +45,8 @@ HotspotModel::HotspotModel(const QKContent::Hotspot& hotspot)
     , photoAssetIdentifier(bestAssetOf(photo))
     , panoramaAssetIdentifier(bestAssetOf(panorama))
 {
+    if (video)
+        videoAssetModel = VideoAssetModel::forFlatVideo(bestAssetOf(video), video->usageRecord);
 }
 
 } // namespace Kesto::MVC

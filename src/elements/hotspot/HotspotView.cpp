@@ -1,0 +1,159 @@
+#include "elements/hotspot/HotspotView.h"
+
+#include "core/Core.h"
+#include "elements/ElementLooks.h"
+#include "elements/hotspot/HotspotIcon.h"
+#include "elements/hotspot/HotspotPreview.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "kernel/Format.h"
+
+namespace Kesto::MVC {
+
+namespace {
+
+constexpr float distanceFromViewer = 4;
+/// Of the view's node, and so of the collider: the gaze finds a hotspot within 5 degrees, and keeps it within 17.
+constexpr float colliderScale = 2;
+constexpr float restingRadius = 0.16f;
+constexpr float previewRadius = 0.6f;
+
+Icon iconOf(const HotspotModel& model)
+{
+    if (model.video)
+        return Icon::video;
+    if (model.photo)
+        return Icon::photo;
+    return model.panorama ? Icon::panorama : Icon::info;
+}
+
+} // namespace
+
+void HotspotView::buildTemplate()
+{
+    node().localScale = Vec3(colliderScale);
+    sphereCollider = &node().add<SphereCollider>(restingRadius);
+
+    Node& root = node().addChild("Root");
+    root.localScale = Vec3(0);
+    constexpr float unit = canvasUnit * distanceFromViewer / (colliderScale * HotspotIcon::rootScale);
+    hoverCanvasGroup = &worldCanvas(root, "Hover", unit, 1).add<CanvasGroup>();
+    icon = &HotspotIcon::build(root, *hoverCanvasGroup, unit);
+}
+
+void HotspotView::initSelf()
+{
+    node().name = format("Hotspot {0}", model->id);
+    placeFacingViewer(node(), model->coordinates);
+    model->worldCoordinates = node().worldPosition();
+    icon->setIcon(iconOf(*model));
+    if (model->mediaType != QKContent::MediaType::audio)
+        preview = &HotspotPreview::build(hoverCanvasGroup->node(), *model);
+}
+
+void HotspotView::materializeSelf()
+{
+    core().globalState.headOrientationHF.addObserver(*this, [this] { updateHotspotFocus(); });
+    if (preview)
+        preview->loadPicture();
+}
+
+void HotspotView::dematerializeSelf()
+{
+    core().globalState.headOrientationHF.removeObserver(*this);
+    if (preview)
+        preview->releasePicture();
+}
+
+KestoEventTrigger& HotspotView::iconTrigger() const
+{
+    return *icon->eventTrigger;
+}
+
+KestoEventTrigger* HotspotView::previewTrigger() const
+{
+    return preview ? preview->clickTrigger : nullptr;
+}
+
+void HotspotView::onEnable()
+{
+    if (model && model->state.value() == State::atRest)
+        playRest();
+}
+
+void HotspotView::onDefaultState(State)
+{
+    setHoverPreviewState(false);
+    if (isLive())
+        playRest();
+    else
+        node().setActive(true);
+}
+
+void HotspotView::onPanState(State)
+{
+    setHoverPreviewState(false);
+    icon->playPan();
+}
+
+void HotspotView::onHoverState(State)
+{
+    icon->playHover();
+    setHoverPreviewState(true);
+    updateHotspotFocus();
+}
+
+void HotspotView::onHideState(State)
+{
+    setHoverPreviewState(false);
+    if (isLive())
+        icon->playHide({*this, [this] { node().setActive(model->state.value() != State::hide); }});
+    else
+        node().setActive(false);
+}
+
+void HotspotView::onPointerDownState()
+{
+    icon->playPress();
+}
+
+void HotspotView::onVisitedState()
+{
+    if (model->state.value() != State::hide)
+        icon->playVisited();
+}
+
+void HotspotView::playRest()
+{
+    if (model->isVisited())
+        icon->playVisited();
+    else
+        icon->playDefault();
+    updateHotspotFocus();
+}
+
+void HotspotView::setHoverPreviewState(bool isShowing)
+{
+    if (!preview)
+        return;
+    sphereCollider->radius = isShowing ? previewRadius : restingRadius;
+    // Over its own card, which lies over every other element.
+    icon->node().get<Canvas>()->order.sortingOrder = isShowing ? 2 : 0;
+    if (isShowing)
+        preview->show();
+    else
+        preview->hide();
+}
+
+void HotspotView::updateHotspotFocus()
+{
+    const auto offset = isLive() ? offsetFromGaze(node()) : std::nullopt;
+    if (!offset)
+        return;
+    icon->showDistanceFromGaze(glm::length(*offset));
+    if (preview && model->state.value() == State::hover)
+        preview->updateParallax(*offset);
+}
+
+} // namespace Kesto::MVC
