@@ -42,6 +42,8 @@ Process::Process(std::vector<std::string> command)
     if (pipe2(ends, O_CLOEXEC) != 0)
         throw std::system_error(errno, std::generic_category());
     output = ends[0];
+    // So that it never has to wait for the test to read its log.
+    fcntl(output, F_SETPIPE_SZ, 1 << 20);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);

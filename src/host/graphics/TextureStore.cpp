@@ -8,8 +8,9 @@ namespace Kesto::Host {
 namespace {
 
 constexpr int smallestSpareBytes = 256 << 10;
-/// Room for one large panorama and a few photos.
-constexpr int spareBudgetBytes = 44 << 20;
+/// Room for a video's planes and a photo or two.
+constexpr int spareBudgetBytes = 16 << 20;
+constexpr std::size_t panoramasKept = 2;
 
 std::size_t samplerIndex(Sampling sampling)
 {
@@ -87,11 +88,29 @@ void TextureStore::sweep()
 
 TextureStore::Plane TextureStore::takePlane(Shape shape)
 {
+    if (shape.isLargePanorama())
+        return takePanoramaPlane(shape);
     if (const auto spare = std::ranges::find(spares, shape, &Plane::shape); spare != spares.end()) {
         Plane plane = std::move(*spare);
         spares.erase(spare);
         return plane;
     }
+    return makePlane(shape);
+}
+
+TextureStore::Plane TextureStore::takePanoramaPlane(Shape shape)
+{
+    std::erase_if(sparePanoramas, [&](const Plane& spare) { return spare.shape != shape; });
+    while (sparePanoramas.empty() || panoramasInUse + sparePanoramas.size() < panoramasKept)
+        sparePanoramas.push_back(makePlane(shape));
+    Plane plane = std::move(sparePanoramas.back());
+    sparePanoramas.pop_back();
+    ++panoramasInUse;
+    return plane;
+}
+
+TextureStore::Plane TextureStore::makePlane(Shape shape)
+{
     Plane plane{{}, shape};
     glBindTexture(GL_TEXTURE_2D, plane.name);
     // With the default filter the driver would reserve room for mipmaps, which most textures never get.
@@ -104,8 +123,12 @@ TextureStore::Plane TextureStore::takePlane(Shape shape)
 void TextureStore::keepPlanes(Copy& copy)
 {
     for (Plane& plane : copy.planes) {
-        if (plane.shape.bytes() >= smallestSpareBytes && plane.shape.bytes() <= spareBudgetBytes)
+        if (plane.shape.isLargePanorama()) {
+            if (--panoramasInUse + sparePanoramas.size() < panoramasKept)
+                sparePanoramas.push_back(std::move(plane));
+        } else if (plane.shape.bytes() >= smallestSpareBytes && plane.shape.bytes() <= spareBudgetBytes) {
             spares.push_back(std::move(plane));
+        }
     }
     copy.planes.clear();
     const auto addBytes = [](int sum, const Plane& plane) { return sum + plane.shape.bytes(); };

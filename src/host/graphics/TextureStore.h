@@ -16,7 +16,8 @@ struct Sampling {
 };
 
 /// The textures on the device. Filling fresh memory costs fifty times what overwriting does, so the storage of large
-/// textures that have gone is kept for the next of the same size.
+/// textures that have gone is kept for the next of the same size. Storage for panoramas comes in a pair, for the one
+/// that is shown and the one before it, so that moving between them never waits for memory.
 class TextureStore {
 public:
     TextureStore();
@@ -35,6 +36,7 @@ private:
         int bytesPerPixel;
 
         int bytes() const { return width * height * bytesPerPixel; }
+        bool isLargePanorama() const { return width >= 4096 && width == 2 * height && bytesPerPixel == 4; }
         bool operator==(const Shape&) const = default;
     };
 
@@ -49,11 +51,15 @@ private:
         bool hasMipmaps = false;
     };
 
+    static Plane makePlane(Shape);
     Plane takePlane(Shape);
+    Plane takePanoramaPlane(Shape);
     void keepPlanes(Copy&);
 
     std::array<GlSampler, 4> samplers;
     std::deque<Plane> spares;
+    std::vector<Plane> sparePanoramas;
+    std::size_t panoramasInUse = 0;
     DeviceCopies<Copy> copies;
 };
 
