@@ -2,6 +2,7 @@
 #include "bus/UIMessages.h"
 #include "engine/Files.h"
 #include "engine/render/SceneRenderer.h"
+#include "kernel/Format.h"
 #include "support/Figure.h"
 #include "support/Journey.h"
 #include "support/MadeMedia.h"
