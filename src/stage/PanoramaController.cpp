@@ -1,6 +1,5 @@
 #include "stage/PanoramaController.h"
 
-#include "bus/VideoMessages.h"
 #include "content/SceneInfo.h"
 #include "core/Core.h"
 #include "elements/ElementParents.h"
@@ -11,15 +10,6 @@
 namespace Kesto::MVC {
 
 using namespace Notify;
-
-namespace {
-
-void uncoverView()
-{
-    post<FadeCamera>(0.0f, Cadence::normal);
-}
-
-} // namespace
 
 std::string PanoramaController::toString() const
 {
@@ -34,6 +24,7 @@ void PanoramaController::initSelf()
     load<TriggerParentController>(std::make_shared<TriggerParentModel>(model->stop.hotspotParent));
     addListener(&PanoramaController::handlePrepareForSceneChange);
     addListener(&PanoramaController::handleSceneDidChange);
+    addListener(&PanoramaController::handleVideoStateChanged);
     addListener(&PanoramaController::handleRequestUI);
     addListener(&PanoramaController::handleDismissUI);
     addListener<ExitLocation>(&PanoramaController::stopPresenting);
@@ -42,6 +33,7 @@ void PanoramaController::initSelf()
 void PanoramaController::materializeSelf()
 {
     loadStopAudio();
+    requestPlayers();
     sceneInfo->setDescription(model->description());
     core().globalState.languageType.addObserver(
         *this, [this](LanguageName language) { handleLanguageChange(language); });
@@ -50,6 +42,7 @@ void PanoramaController::materializeSelf()
 void PanoramaController::dematerializeSelf()
 {
     stopPresenting();
+    freePlayers();
     audioLoad.dropCallbacks();
     stopAudioClip.reset();
     core().globalState.languageType.removeObserver(*this);
@@ -71,6 +64,8 @@ void PanoramaController::handleSceneDidChange(SceneDidChange& note)
     }
     isCurrent = true;
     post<SetRenderer>(RenderType::panoramic3D, view().backgroundRenderer);
+    if (const auto& video = introVideoPlayer ? introVideoPlayer : mainVideoPlayer)
+        return playVideo(*video);
     uncoverView();
     presentMainContent();
 }
@@ -82,6 +77,11 @@ void PanoramaController::presentMainContent()
     if (audioMedia)
         startRoutine(audioStart, waitForStopAudio());
     post<MainContentPresented>();
+}
+
+void PanoramaController::uncoverView()
+{
+    post<FadeCamera>(0.0f, Cadence::normal);
 }
 
 void PanoramaController::stopPresenting()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bus/VideoMessages.h"
 #include "presentation/Controller.h"
 #include "stage/PanoramaView.h"
 
@@ -27,7 +28,15 @@ private:
     void handlePrepareForSceneChange(Notify::PrepareForSceneChange&);
     void handleSceneDidChange(Notify::SceneDidChange&);
     void presentMainContent();
+    static void uncoverView();
     void stopPresenting();
+
+    void requestPlayers();
+    void requestPlayer(const QKContent::MediaItem&, VideoType, Handle<KestoVideoPlayer>& player);
+    void freePlayers();
+    void playVideo(KestoVideoPlayer&);
+    void handleVideoStateChanged(Notify::StateChanged&);
+    void handleVideoEnd(KestoVideoPlayer&);
 
     void handleRequestUI(Notify::RequestUI&);
     void handleDismissUI(Notify::DismissUI&);
@@ -43,6 +52,13 @@ private:
     bool isCurrent = false;
     bool isHotspotPanoActive = false;
     Owner panoramaSwap;
+
+    Handle<KestoVideoPlayer> introVideoPlayer;
+    Handle<KestoVideoPlayer> mainVideoPlayer;
+    /// The player that reported Playing last, whoever's it is, until it ends.
+    Handle<KestoVideoPlayer> currentPlayer;
+    /// The view is to be uncovered when the video that was asked for shows, or ends without having shown.
+    bool isAwaitingVideo = false;
 
     /// The narration in the current language, and its clip once that has loaded.
     const QKContent::MediaItem* audioMedia = nullptr;

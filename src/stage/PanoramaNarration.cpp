@@ -3,6 +3,7 @@
 #include "content/records/UserRecords.h"
 #include "core/Core.h"
 #include "engine/media/AudioClip.h"
+#include "playback/KestoVideoPlayer.h"
 #include "services/ContentService.h"
 #include "stage/PanoramaController.h"
 
@@ -67,7 +68,8 @@ Routine PanoramaController::playStopAudioOnceLoaded()
 
 void PanoramaController::playStopAudio()
 {
-    post<PlayNewAudio>(stopAudioClip, Vec3(0), audioMedia->loop);
+    if (!currentPlayer || !currentPlayer->isPlaying())
+        post<PlayNewAudio>(stopAudioClip, Vec3(0), audioMedia->loop);
 }
 
 } // namespace Kesto::MVC
