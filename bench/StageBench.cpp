@@ -127,7 +127,7 @@ public:
     ProgramAtRest(int firstStop, int lastStop)
     {
         rehearsal.startAt(firstStop);
-        const Vec2 next = rehearsal.locate("Next");
+        const Vec2 next = rehearsal.waitToReach("Next");
         rehearsal.shutDown();
         tour.emplace(rehearsal.server, rehearsal.server.writeDeployment(Sample::Deployment::standalone, [&](auto& settings) {
             settings["deployment"].update({{"locationId", Tour::oldCampus}, {"stopId", firstStop}});

@@ -2,12 +2,10 @@
 #include "content/SceneInfo.h"
 #include "content/records/UserRecords.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "services/MediaBundle.h"
 #include "services/TextureManager.h"
 #include "stage/PanoramaController.h"
 #include "support/Journey.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Kesto::Testing {
 
@@ -49,21 +47,14 @@ struct StageJourney : testing::Test, Journey {
     /// Sets out from the first stop for one whose panorama the server holds back.
     void stallOnTheWayToCherryWalk()
     {
+        // With no room for the tour, each panorama is fetched when it is needed.
+        device.freeMegabytes = 10;
         server.fail({Failure::stall, Shots::cherryWalk.pictureFolder(), "GET"});
         startAt(greatCourt);
         watchArrivals();
         post<NavigateToScene>(Mode::byId, cherryWalk);
         play(2);
         ASSERT_EQ(stopId(), greatCourt);
-    }
-
-    /// By a tap on the picture, if it has hidden itself meanwhile.
-    void tapOnDisplay(std::string_view button)
-    {
-        if (!canTap(button))
-            tap(Vec2(640, 200));
-        waitFor([&] { return canTap(button); });
-        tap(button);
     }
 
     void chooseLocationInTheMiddle()
@@ -88,13 +79,16 @@ TEST_F(StageJourney, FirstRunFromTheSplashToLeavingTheLocation)
     EXPECT_EQ(core().config.user.launchCount(), 1);
     waitUntilHeld({greatCourt, fountain});
 
-    drag({900, 300}, {500, 300}, 0.5, 0.5);
+    play(3);
+    drag({900, 120}, {500, 120}, 0.15, 0.5);
     play(1);
     EXPECT_GT(Camera::main()->node().forward().x, 0.2f) << "dragging to the left turns the view to the right";
     EXPECT_TRUE(showsPanorama(Shots::court));
     EXPECT_TRUE(recordsOf(Analytics::EventName::sceneVisited).empty());
+    EXPECT_FALSE(canTap("Next")) << "the display makes way";
 
-    tapOnDisplay("Next");
+    tap(Vec2(640, 120));
+    tap(waitToReach("Next"));
     waitForStop(fountain);
     EXPECT_NEAR(Camera::main()->node().forward().x, 0, 0.01f);
     turnTo(180);
@@ -106,7 +100,7 @@ TEST_F(StageJourney, FirstRunFromTheSplashToLeavingTheLocation)
     EXPECT_EQ(UserRecords::instance().content.savedState.stopId, fountain);
 
     const double left = clock.seconds();
-    tapOnDisplay("Back");
+    tap(waitToReach("Back"));
     waitFor([&] { return stopId() == 0; });
     EXPECT_GE(clock.seconds() - left, Cadence::dramaQueen);
     waitFor(UIType::sceneNavigation);
@@ -121,16 +115,14 @@ TEST_F(StageJourney, FirstRunFromTheSplashToLeavingTheLocation)
 TEST_F(StageJourney, DownloadedTourRunsWithTheServerOff)
 {
     startAt(greatCourt);
-    waitFor([&] { return stop().location.institution.usageRecord->wasDownloaded.value(); });
+    waitFor([&] { return core().mediaBundle->status == MediaBundle::Status::complete; });
     shutDown();
     server.switchOff();
     setNetwork(Reachability::notReachable);
 
     start();
     waitFor([&] { return isShowing(UIType::splash); });
-    waitFor([&] { return stopId() != 0 || isShowing(UIType::sceneNavigation); });
-    if (stopId() == 0)
-        chooseLocationInTheMiddle();
+    chooseLocationInTheMiddle();
     waitForStop(greatCourt);
     EXPECT_TRUE(showsPanorama(Shots::court));
     EXPECT_EQ(root().find("System Alert"), nullptr);
@@ -153,7 +145,7 @@ TEST_F(StageJourney, MissingPanoramaLeavesAnEmptySphereAndAWayOn)
     EXPECT_FALSE(showsPanorama(Shots::court));
     EXPECT_FALSE(looksLike(screenshot().average({{400, 300}, {880, 420}}), Color::black()));
 
-    tapOnDisplay("Next");
+    tap(waitToReach("Next"));
     waitForStop(fountain);
     server.heal();
     goToStop(greatCourt);
@@ -180,7 +172,7 @@ TEST_F(StageJourney, LowMemoryDeviceHoldsOneSmallerPanorama)
     startAt(readingRoom);
     EXPECT_EQ(heldPanoramas(stop().location), Ids{readingRoom});
 
-    tapOnDisplay("Next");
+    tap(waitToReach("Next"));
     waitFor([&] {
         EXPECT_LE(heldPanoramas(stop().location).size(), 1u);
         return stopId() == cherryWalk;
@@ -195,15 +187,13 @@ TEST_F(StageJourney, BackDuringAChangeAbandonsItAndWhatWaits)
 {
     stallOnTheWayToCherryWalk();
     post<NavigateToScene>(Mode::next);
-    tapOnDisplay("Back");
+    tap(waitToReach("Back"));
     server.heal();
     post<NavigateToScene>(Mode::byId, readingRoom);
     waitFor([&] { return stopId() == 0; });
     EXPECT_EQ(arrivals, Ids{});
 
-    waitFor([&] { return stopId() != 0 || isShowing(UIType::sceneNavigation); });
-    if (stopId() == 0)
-        chooseLocationInTheMiddle();
+    chooseLocationInTheMiddle();
     waitForStop(greatCourt);
     EXPECT_EQ(core().globalState.mainAudioPauseRequests.value(), 0);
     EXPECT_TRUE(showsPanorama(Shots::court));
@@ -265,8 +255,10 @@ TEST_F(StageJourney, DescriptionsFollowTheLanguageAndTheLocationRemembersIt)
 TEST_F(StageJourney, MobileDataWarningAtEachStopOfATourThatIsNotDownloaded)
 {
     setNetwork(Reachability::carrierDataNetwork);
-    device.freeMegabytes = 10;
-    startAt(readingRoom);
+    startAt(cherryWalk);
+    EXPECT_EQ(root().find("System Alert"), nullptr);
+    stop().location.institution.usageRecord->setDownloaded(false);
+    goToStop(readingRoom);
     tap("System Alert/Settings");
     EXPECT_EQ(device.settingsPagesOpened, 1);
 
@@ -290,7 +282,7 @@ TEST_F(StageJourney, CallsToActionAreOfferedOnceAfterThirtyOneInteractions)
         return offers;
     };
 
-    EXPECT_EQ(offersAfter(30), 0);
+    EXPECT_EQ(offersAfter(28), 0) << "the location and the stop were the first two";
     EXPECT_EQ(offersAfter(1, UIType::web2DOverlay), 0);
     setNetwork(Reachability::notReachable);
     EXPECT_EQ(offersAfter(0), 0);

@@ -14,9 +14,9 @@ TEST(WindowJourney, MouseChoosesALocationStepsOnLeavesAndLooksAround)
     const Screenshot locations = rehearsal.screenshot();
     rehearsal.tap(card);
     rehearsal.waitForStop(Tour::greatCourt);
+    const Vec2 next = rehearsal.waitToReach("Next");
+    const Vec2 back = rehearsal.waitToReach("Back");
     const Screenshot court = rehearsal.screenshot();
-    const Vec2 next = rehearsal.locate("Next");
-    const Vec2 back = rehearsal.locate("Back");
     rehearsal.goToStop(Tour::fountain);
     const Screenshot fountain = rehearsal.screenshot();
     rehearsal.shutDown();

@@ -186,6 +186,17 @@ void Journey::waitForRest(Where where)
     waitFor([&] { return isAtRest(); }, where);
 }
 
+Vec2 Journey::waitToReach(std::string_view name, Where where)
+{
+    std::optional<Vec2> place;
+    const auto isStill = [&] {
+        const auto before = std::exchange(place, canTap(name) ? std::optional(locate(name)) : std::nullopt);
+        return place && place == before;
+    };
+    waitFor(isStill, where);
+    return *place;
+}
+
 void Journey::goToStop(int wanted, Where where)
 {
     if (wanted != stopId())

@@ -71,6 +71,10 @@ public:
     /// Until no UI is opening or closing, and no fade, scene change or exit is under way.
     void waitForRest(Where = Where::current());
 
+    /// Until a finger can reach the widget and it has stopped moving, as the display's do only a while after it is
+    /// showing. Returns where it is.
+    Vec2 waitToReach(std::string_view widgetName, Where = Where::current());
+
     /// Moves there as the app's own buttons do, and waits for the stop.
     void goToStop(int stopId, Where = Where::current());
     /// Turns the view, or in VR the head, and waits until it has arrived. Degrees; positive pitch looks down.
