@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <malloc.h>
 #include <fstream>
+#include <malloc.h>
 #include <thread>
 
 namespace Kesto::Bench {
@@ -88,8 +88,8 @@ double longestFrameOfAStopChange()
         compose<Notify::FadeCamera>(1.0f, Cadence::normal)
             .append<Notify::NavigateToScene>(Notify::NavigateToScene::Mode::byId, stop)
             .post();
-        const auto times =
-            journey.playPaced([&] { journey.frames(); }, [&] { return journey.stopId() == stop && !journey.isCovered(); });
+        const auto times = journey.playPaced(
+            [&] { journey.frames(); }, [&] { return journey.stopId() == stop && !journey.isCovered(); });
         longest = std::max(longest, std::ranges::max(times));
         journey.playPacedFor(0.5);
     }
@@ -109,7 +109,8 @@ double memoryGrowth()
     journey.startAt(Tour::fountain);
     journey.engine.renderer().drawsEveryFrame = false;
     const auto heapAfter = [&](int changes) {
-        constexpr int round[] = {Tour::readingRoom, Tour::cherryWalk, Tour::greatCourt, Tour::readingRoom, Tour::fountain};
+        constexpr int round[] = {
+            Tour::readingRoom, Tour::cherryWalk, Tour::greatCourt, Tour::readingRoom, Tour::fountain};
         for (int change = 0; change < changes; ++change) {
             journey.goToStop(round[change % std::size(round)]);
             journey.engine.renderer().drawIfChanged();
@@ -129,9 +130,10 @@ public:
         rehearsal.startAt(firstStop);
         const Vec2 next = rehearsal.waitToReach("Next");
         rehearsal.shutDown();
-        tour.emplace(rehearsal.server, rehearsal.server.writeDeployment(Sample::Deployment::standalone, [&](auto& settings) {
-            settings["deployment"].update({{"locationId", Tour::oldCampus}, {"stopId", firstStop}});
-        }));
+        tour.emplace(
+            rehearsal.server, rehearsal.server.writeDeployment(Sample::Deployment::standalone, [&](auto& settings) {
+                settings["deployment"].update({{"locationId", Tour::oldCampus}, {"stopId", firstStop}});
+            }));
         for (int stop = firstStop; stop <= lastStop; ++stop) {
             if (!tour->program.waitFor(format("complete to: <PanoramaController [{0}]", stop - Tour::greatCourt)))
                 throw std::runtime_error("The program did not reach its stop");
@@ -179,7 +181,8 @@ double memoryWithThreePanoramas()
 }
 
 const Figure panning("Stage: panning frame with the display", panningWithTheDisplay, bareSphere(), atMost(2));
-const Figure change("Stage: longest frame of a stop change", longestFrameOfAStopChange, "ms over a panning frame", atMost(16));
+const Figure change(
+    "Stage: longest frame of a stop change", longestFrameOfAStopChange, "ms over a panning frame", atMost(16));
 const Figure growth("Stage: memory from 10 to 200 stop changes", memoryGrowth, "% more", atMost(5));
 const Figure still("Stage: still view", stillViewLoad, "% of a core", atMost(3));
 const Figure memory("Stage: the program with three panoramas", memoryWithThreePanoramas, "MiB (PSS)", atMost(300));

@@ -121,8 +121,6 @@ TEST_F(StageJourney, DownloadedTourRunsWithTheServerOff)
     setNetwork(Reachability::notReachable);
 
     start();
-    waitFor([&] { return isShowing(UIType::splash); });
-    chooseLocationInTheMiddle();
     waitForStop(greatCourt);
     EXPECT_TRUE(showsPanorama(Shots::court));
     EXPECT_EQ(root().find("System Alert"), nullptr);

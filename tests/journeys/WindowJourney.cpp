@@ -22,7 +22,8 @@ TEST(WindowJourney, MouseChoosesALocationStepsOnLeavesAndLooksAround)
     rehearsal.shutDown();
 
     TourInAWindow tour(rehearsal.server, rehearsal.server.writeDeployment());
-    const std::pair<const Screenshot&, Vec2> steps[] = {{locations, card}, {court, next}, {fountain, back}, {locations, card}};
+    const std::pair<const Screenshot&, Vec2> steps[] = {
+        {locations, card}, {court, next}, {fountain, back}, {locations, card}};
     for (const auto& step : steps) {
         ASSERT_TRUE(tour.waitToShow(step.first, step.second)) << "before click " << &step - steps;
         tour.click(step.second);
