@@ -19,7 +19,7 @@ namespace {
 constexpr int overTheApp = 10000;
 constexpr float sheetWidth = 360;
 constexpr float buttonHeight = 44;
-constexpr float pictureHeight = 112;
+constexpr float pictureHeight = 104;
 constexpr Color paper = Color::hex(0xF7F8FA);
 constexpr Color heavyInk = Color::hex(0x14181F);
 constexpr Color lightInk = Color::hex(0x444B57);
@@ -92,7 +92,7 @@ void DrawnDialogs::showShareSheet(const SharedItem& item)
     if (!item.picture.empty())
         addPicture(sheet, item.picture);
     addText(sheet, "Subject", item.subject, {.size = 16, .weight = FontWeight::semiBold}, heavyInk, 44);
-    addText(sheet, "Text", item.text, {.size = 12, .lineHeight = 1.35f}, lightInk, 100);
+    addText(sheet, "Text", item.text, {.size = 12, .lineHeight = 1.35f}, lightInk, 84);
 
     Node& row = addButtonRow(sheet);
     addButton(row, "Copy", [this, text = item.text, &row] {

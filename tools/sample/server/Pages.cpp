@@ -28,6 +28,7 @@ input { font: inherit; font-size: 1rem; }
 label > input[name] { display: block; width: 100%; height: 2.75rem; padding: 0 .75rem; color: #fff; background: #ffffff14;
     border: 1px solid #ffffff33; border-radius: .5rem; outline: none; }
 label > input[name]:focus { border-color: #01B4D5; }
+label > input[name]:user-invalid { border-color: #FF6B6B; }
 .row { display: flex; gap: .5rem; }
 .row label > input[name] { position: absolute; width: 1px; opacity: 0; }
 .row span, button, .button { display: block; padding: .625rem 1rem; border: 0; border-radius: .5rem; font: inherit;

@@ -45,6 +45,18 @@ void chooseNext(WebKitOptionMenu* menu)
     webkit_option_menu_close(menu);
 }
 
+/// Calendars and lists of suggestions cannot drop down either; without them the fields are plain text.
+void switchOffPickers(WebKitSettings* settings)
+{
+    const Owned<WebKitFeatureList, webkit_feature_list_unref> features(webkit_settings_get_all_features());
+    for (gsize i = 0; i < webkit_feature_list_get_length(features.get()); ++i) {
+        WebKitFeature* feature = webkit_feature_list_get(features.get(), i);
+        const std::string_view name = webkit_feature_get_identifier(feature);
+        if (name.starts_with("InputType") || name == "DataListElement")
+            webkit_settings_set_feature_enabled(settings, feature, false);
+    }
+}
+
 std::string decode(std::string_view piece)
 {
     std::string text(piece);
@@ -68,6 +80,7 @@ WebKitWebView* makeConfinedWebView()
     webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     webkit_settings_set_enable_smooth_scrolling(settings, false);
     webkit_settings_set_enable_fullscreen(settings, false);
+    switchOffPickers(settings);
 
     intercept(view, "context-menu");
     intercept(view, "print");
