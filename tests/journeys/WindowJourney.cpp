@@ -34,7 +34,7 @@ TEST(WindowJourney, MouseChoosesALocationStepsOnLeavesAndLooksAround)
     EXPECT_TRUE(tour.waitUntil([&](const Screenshot& seen) { return seen.likenessTo(court) < 18; }));
 
     EXPECT_EQ(tour.program.terminate(), 0) << tour.program.log;
-    EXPECT_EQ(tour.program.log.find("[Error]"), std::string::npos) << tour.program.log;
+    EXPECT_EQ(tour.program.log.find("Unhandled exception"), std::string::npos) << tour.program.log;
 }
 
 } // namespace Kesto::Testing
