@@ -109,6 +109,7 @@ TEST_F(StageJourney, FirstRunFromTheSplashToLeavingTheLocation)
 
     chooseLocationInTheMiddle();
     waitForStop(greatCourt);
+    turnTo(-90);
     EXPECT_TRUE(showsPanorama(Shots::court));
 }
 
@@ -160,8 +161,8 @@ TEST_F(StageJourney, OnlyTheStopAndItsNeighboursAreHeld)
 
     const QKContent::Location& location = stop().location;
     post<ExitLocation>();
-    play(Cadence::dramaQueen / 2);
-    EXPECT_EQ(heldPanoramas(location).size(), 3u);
+    waitFor(UIType::sceneNavigation);
+    EXPECT_EQ(heldPanoramas(location), Ids{});
 }
 
 TEST_F(StageJourney, LowMemoryDeviceHoldsOneSmallerPanorama)
