@@ -30,6 +30,13 @@
 #include "playback/VideoView.h"
 #include "stage/MasterController.h"
 #include "stage/PanoramaView.h"
+#include "vr/VRPopup.h"
+#include "vr/hotspot/Hotspot3DUIView.h"
+#include "vr/navigation/Main3DUINavigationView.h"
+#include "vr/scenelist/SceneNav3DView.h"
+#include "vr/scenelist/SphereFlow3DAnimator.h"
+#include "vr/scenelist/SphereItem3D.h"
+#include "vr/video/Video3DUIView.h"
 
 namespace Kesto {
 
@@ -43,6 +50,10 @@ void registerTemplates(Resources& resources)
     registerViews<Hotspot2DUIView, InteractionsView>(resources);
     registerViews<HotspotParentView, HotspotView, PositionalMediaParentView, PositionalMediaView, TriggerParentView,
         TriggerView>(resources);
+    registerViews<Main3DUINavigationView, Hotspot3DUIView, Video3DUIView, SceneNav3DView>(resources);
+    registerTemplate<SphereFlow3DAnimator>(resources, SceneNavModel::sphereFlowPath);
+    registerTemplate<SphereItem3D>(resources, SceneNavModel::spherePath);
+    registerTemplate<UI::VRPopup>(resources, Extension::popupTemplatePath(typeid(UI::VRPopup)));
     registerViews<InteractionsView>(resources);
     registerTemplate<InteractionButton>(resources, InteractionButton::templatePath);
     InputView::registerTemplates(resources);

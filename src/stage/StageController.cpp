@@ -9,6 +9,10 @@
 #include "presentation/ScreenModels.h"
 #include "services/MediaBundle.h"
 #include "stage/PanoramaController.h"
+#include "vr/hotspot/Hotspot3DUIView.h"
+#include "vr/navigation/Main3DUINavigationView.h"
+#include "vr/scenelist/SceneNav3DView.h"
+#include "vr/video/Video3DUIView.h"
 
 #include <algorithm>
 
@@ -55,7 +59,13 @@ void StageController::initSelf()
     addListener(&StageController::handleRequestMediaCaching);
 }
 
-void StageController::loadPanels() {}
+void StageController::loadPanels()
+{
+    registry.assignController(UIType::main, load<Main3DUINavigationController>());
+    registry.assignController(UIType::hotspot, load<Hotspot3DUIController>());
+    registry.assignController(UIType::videoPlayer, load<Video3DUIController>());
+    registry.assignController(UIType::sceneNavigation, load<SceneNav3DController>());
+}
 
 void StageController::materializeSelf()
 {

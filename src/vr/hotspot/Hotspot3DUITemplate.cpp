@@ -1,0 +1,132 @@
+#include "vr/hotspot/Hotspot3DUIView.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/ui/AspectFitter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollView.h"
+#include "input/gaze/GazeClick.h"
+#include "input/gaze/Reticle.h"
+#include "playback/VideoUIModel.h"
+
+namespace Kesto::MVC {
+
+namespace {
+
+constexpr float distance = 4;
+/// The root is scaled to this, at which text and medium together span 48 degrees in either arrangement.
+constexpr float unitsPerDegree = 170;
+/// From the medium's centre to that of the whole.
+constexpr float middleOfBoth = 1500;
+constexpr Vec2 mediaSize{2500, 1700};
+constexpr float mediaCorner = 50;
+
+/// A page's size in the theme's units, and the content's units in one of those. Beside a medium its text starts out a
+/// degree tall.
+struct PageFormat {
+    Vec2 size;
+    float scale;
+};
+constexpr PageFormat besideMedia{{176, 172}, 11.5f};
+constexpr PageFormat alone{{380, 240}, 8};
+
+} // namespace
+
+void Hotspot3DUIView::buildTemplate()
+{
+    Node& canvas = node().addChild("Content");
+    canvas.add<Canvas>(Canvas::Space::world, panelSortingOrder);
+    content = &canvas.add<CanvasGroup>();
+    growBox = &shape(canvas, "Grow Box", Theme::panel, {Anchor::center}, mediaCorner);
+    buildMediaPanel();
+    buildTextPanel();
+    closeButton = &hotspotButton(canvas, "Close", Icon::close, {Anchor::center, Vec2(720)}, {*this, [this] { dismiss(); }}).node();
+    buildPanoPanel();
+}
+
+void Hotspot3DUIView::buildMediaPanel()
+{
+    Node& root = box(content->node(), "Media Panel", {Anchor::center, mediaSize});
+    mainPanel = &root.add<CanvasGroup>();
+    root.add<HitArea>();
+    onHover(root, *this, [this](bool isOver) {
+        if (isOver)
+            moveContent(false);
+    });
+
+    photo = &assetPicture(root, "Photo", {Anchor::center}, mediaCorner);
+    mediaShape = &photo->node().add<AspectFitter>();
+    video = &box(photo->node(), "Video").add<RawImage>();
+    video->cornerRadius = mediaCorner;
+    video->raycastTarget = false;
+
+    const auto withVideo = [this](void (VideoUIModel::*action)() const) {
+        return Completion(*this, [this, action] {
+            if (model && model->videoUIModel)
+                (*model->videoUIModel.*action)();
+        });
+    };
+    videoControls = &box(root, "Video Controls", {Anchor::bottom, {}, {0, -120}}).add<HotspotVideoButtons>();
+    videoControls->build(withVideo(&VideoUIModel::toggleMute), withVideo(&VideoUIModel::togglePlay), {*this, [this] { dismiss(); }});
+    focusCollider = &root.add<BoxCollider>(Vec3(mediaSize + Vec2(0, 700), 0));
+}
+
+void Hotspot3DUIView::buildTextPanel()
+{
+    Node& root = box(content->node(), "Text Panel", {Anchor::center});
+    textPanel = &root.add<CanvasGroup>();
+    onHover(root, *this, [this](bool isOver) {
+        if (isOver)
+            moveContent(true);
+    });
+
+    page = &panel(root, "Page", {Anchor::center}).node();
+    textScrollRect = &scrollingColumn(*page, "Text", {.inset = {12, 12}}, 4);
+    textScrollRect->node().tag = Tag::nonInteractive;
+    title = &paragraph(textScrollRect->content->node(), "Title", Theme::heading);
+    descriptionText = &paragraph(textScrollRect->content->node(), "Description", Theme::body);
+    descriptionText->isRichText = true;
+
+    // On the page's edges, half outside it.
+    const auto scrollBox = [this](std::string name, Icon arrow, Anchor edge, float direction) {
+        Node& zone = PanelButton::make(*page, std::move(name), arrow, {edge, Vec2(24), {0, -14}}, {}).node();
+        zone.layer = Layer::noFuze;
+        onHover(zone, *this, [this, direction](bool isOver) { scrollDirection = isOver ? direction : 0; });
+        return &zone;
+    };
+    scrollUpBox = scrollBox("Scroll Up", Icon::chevronUp, Anchor::top, -1);
+    scrollDownBox = scrollBox("Scroll Down", Icon::chevronDown, Anchor::bottom, 1);
+}
+
+void Hotspot3DUIView::buildPanoPanel()
+{
+    Node& canvas = panelCanvas(node(), "Panorama Caption", 38);
+    panoPanel = &canvas.add<CanvasGroup>();
+    Node& card = panel(canvas, "Card", {Anchor::center, {520, 168}}).node();
+    panoTitle = &label(card, "Title", Theme::title, {Anchor::topLeft, {384, 32}, {24, 16}});
+    panoDescription = &label(card, "Description", Theme::body, Place::within(24, 54, 112, 12));
+    panoDescription->verticalAlignment = Text::VerticalAlignment::top;
+    panoDescription->isRichText = true;
+    hotspotButton(card, "Close", Icon::close, {Anchor::right, Vec2(72), {24, 0}}, {*this, [this] { dismiss(); }});
+}
+
+void Hotspot3DUIView::layOutContent()
+{
+    Vec3 direction = normalized(model->worldCoordinates * Vec3(1, 0, 1));
+    if (direction == Vec3(0))
+        direction = {0, 0, 1};
+    node().localPosition = direction * distance;
+    node().localRotation = lookRotation(direction);
+    node().localScale = Vec3(distance * glm::radians(1.0f) / (unitsPerDegree * contentScale));
+
+    const PageFormat& format = hasMedia() ? besideMedia : alone;
+    page->rect().sizeDelta = format.size;
+    page->localScale = Vec3(format.scale);
+
+    const float middle = hasMedia() ? middleOfBoth : 0;
+    content->node().localPosition = {-middle * contentScale, 1, 0};
+    content->node().rect().sizeDelta = hasMedia() ? mediaSize : format.size * format.scale;
+    closeButton->rect().anchoredPosition = {0, hasMedia() ? -2400 : -2900};
+}
+
+} // namespace Kesto::MVC

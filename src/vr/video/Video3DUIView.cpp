@@ -1,0 +1,176 @@
+#include "vr/video/Video3DUIView.h"
+
+#include "bus/InputMessages.h"
+#include "bus/UIMessages.h"
+#include "core/Core.h"
+#include "input/DeviceRegistry.h"
+
+namespace Kesto::MVC {
+
+using namespace Notify;
+
+namespace {
+
+constexpr float barWidth = 405;
+constexpr float unfoldSeconds = 2;
+constexpr float stagger = 0.05f;
+/// Play first, then the buttons beside it; folding takes them the other way round.
+constexpr std::size_t revealOrder[] = {1, 0, 2};
+constexpr std::size_t foldOrder[] = {2, 0, 1};
+
+} // namespace
+
+void Video3DUIView::buildTemplate()
+{
+    panel = &CalledUpPanel::make(node());
+    volume = &panel->addButton("Mute", Icon::volumeOn, {*this, [this] { toggleMute(); }});
+    playPause = &panel->addButton("Play", Icon::pause, {*this, [this] { togglePlay(); }});
+    exit = &panel->addButton("Skip", Icon::skipNext, {*this, [this] { skipVideo(); }});
+    panel->autoHidden.connect(*this, [] { post<SetReticleState>(ReticleState::hidden); });
+    panel->pointerLeft.connect(*this, [] { post<SetReticleState>(ReticleState::normal); });
+}
+
+void Video3DUIView::initSelf()
+{
+    addListener(&Video3DUIView::handleVideoStateChanged);
+    panel->suitDevice();
+    onPrimaryButton(*this, &ControllerState::Buttons::c, [this] { callUp(!panel->isAwake); });
+    if (!core().deviceRegistry->hasPhysicalButtons) {
+        core().globalState.lookPitchState.addObserver(
+            *this, [this](LookPitchState state) { callUp(state == LookPitchState::down); });
+    }
+}
+
+void Video3DUIView::materializeSelf()
+{
+    if (!model)
+        return;
+    videoState = model->isPlaying() ? VideoState::playing : VideoState::undefined;
+    exit->showCaption(model->asset->exitText);
+}
+
+void Video3DUIView::setVisibility(bool visible, Completion onComplete)
+{
+    const Completion leave(*this, [this, onComplete] {
+        node().setActive(false);
+        onComplete();
+    });
+    if (core().globalState.viewMode != ViewMode::vr || !model) {
+        choreography.dropCallbacks();
+        panel->isInitted = false;
+        leave();
+    } else if (visible) {
+        node().setActive(true);
+        model->asset->isMuted = false;
+        setIcon(*volume->face, Icon::volumeOn);
+        perform(reveal(std::move(onComplete)));
+    } else {
+        perform(fold(leave));
+    }
+}
+
+void Video3DUIView::perform(Routine routine)
+{
+    choreography.dropCallbacks();
+    setIcon(*playPause->face, playIcon());
+    Kesto::startRoutine(choreography, std::move(routine));
+}
+
+Routine Video3DUIView::reveal(Completion onComplete)
+{
+    panel->appear();
+    for (PanelButton* button : panel->buttons) {
+        button->scale(1, 0);
+        button->group->alpha = 0;
+        button->group->blocksRaycasts = false;
+    }
+    Image& bar = *panel->background;
+    bar.node().rect().setWidth(0);
+    bar.color.a = 0;
+    sizeTo(bar.node(), {barWidth, CalledUpPanel::barHeight}, unfoldSeconds);
+    fadeTo(bar, CalledUpPanel::barAlpha, 0.5f);
+    co_await seconds(unfoldSeconds);
+
+    for (const std::size_t index : revealOrder) {
+        panel->buttons[index]->punch(CalledUpPanel::punchAmount, Cadence::longer);
+        fadeTo(*panel->buttons[index]->group, 1, Cadence::quick);
+        co_await seconds(stagger);
+    }
+    co_await seconds(Cadence::quicker * float(panel->buttons.size()));
+
+    for (PanelButton* button : panel->buttons)
+        button->group->blocksRaycasts = true;
+    panel->isInitted = true;
+    panel->isAwake = true;
+    onComplete();
+}
+
+Routine Video3DUIView::fold(Completion onComplete)
+{
+    panel->isInitted = false;
+    panel->isAwake = false;
+    killTweens(*panel->group);
+    post<SetReticleState>(ReticleState::normal);
+    for (PanelButton* button : panel->buttons)
+        button->group->blocksRaycasts = false;
+
+    for (const std::size_t index : foldOrder) {
+        panel->buttons[index]->scale(0.8f, Cadence::quick);
+        fadeTo(*panel->buttons[index]->group, 0, Cadence::quick);
+        co_await seconds(stagger);
+    }
+    co_await seconds(Cadence::quick);
+
+    sizeTo(panel->background->node(), {0, CalledUpPanel::barHeight}, Cadence::longer);
+    fadeTo(*panel->background, 0, Cadence::longer);
+    co_await seconds(Cadence::longer);
+    onComplete();
+}
+
+void Video3DUIView::callUp(bool isWanted)
+{
+    // With no bar to bring it back, a hidden reticle would stay hidden.
+    if (!isVisible() || !panel->isInitted || isWanted == panel->isAwake)
+        return;
+    post<SetReticleState>(isWanted ? ReticleState::normal : ReticleState::hidden);
+    if (isWanted)
+        panel->fadeIn(Cadence::normal);
+    else
+        panel->fadeOut(Cadence::normal);
+}
+
+Icon Video3DUIView::playIcon() const
+{
+    return videoState == VideoState::ready || videoState == VideoState::playing ? Icon::pause : Icon::play;
+}
+
+void Video3DUIView::handleVideoStateChanged(StateChanged& note)
+{
+    if (!model || !note.player || note.player != model->player)
+        return;
+    videoState = note.videoState;
+    setIcon(*playPause->face, playIcon());
+}
+
+void Video3DUIView::toggleMute()
+{
+    model->toggleMute();
+    setIcon(*volume->face, model->asset->isMuted ? Icon::volumeOff : Icon::volumeOn);
+}
+
+void Video3DUIView::togglePlay()
+{
+    playPause->swapIcon([this] { return playIcon(); });
+    model->togglePlay();
+}
+
+void Video3DUIView::skipVideo()
+{
+    const auto cancel = [this] {
+        post<UserIntentAction>(UserIntent::cancel);
+        post<DeactivateObject>(controllerInterface);
+    };
+    perform(fold({*this, cancel}));
+}
+
+} // namespace Kesto::MVC
