@@ -1,0 +1,284 @@
+#include "bus/InputMessages.h"
+#include "bus/FlowMessages.h"
+#include "content/SceneInfo.h"
+#include "elements/hotspot/HotspotView.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollView.h"
+#include "playback/KestoVideoPlayer.h"
+#include "support/Journey.h"
+#include "vr/hotspot/Hotspot3DUIView.h"
+#include "vr/navigation/Main3DUINavigationView.h"
+#include "vr/scenelist/SceneNav3DView.h"
+#include "vr/video/Video3DUIView.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Kesto::Testing {
+namespace {
+
+using namespace MVC;
+using namespace Tour;
+using Analytics::EventName;
+
+constexpr int photoHotspot = 2001;
+constexpr int textHotspot = 2002;
+constexpr int panoramaHotspot = 2003;
+constexpr int videoHotspot = 2004;
+
+struct VrJourney : testing::Test, Journey {
+    template<typename PanelView>
+    Node& part(std::string_view name)
+    {
+        return *root().getInChildren<PanelView>()->node().find(name);
+    }
+
+    template<typename PanelView>
+    bool shows(std::string_view name)
+    {
+        const Node& node = part<PanelView>(name);
+        return node.isActiveInHierarchy() && GroupState::of(node).alpha > 0.9f;
+    }
+
+    Node& hotspot(int id)
+    {
+        Node* found = nullptr;
+        root().forEachLive<HotspotView>([&](HotspotView& view) { found = view.model->id == id ? &view.node() : found; });
+        if (!found)
+            throw std::runtime_error("The hotspot does not show");
+        return *found;
+    }
+
+    KestoVideoPlayer* playingVideo()
+    {
+        KestoVideoPlayer* found = nullptr;
+        root().forEachLive<KestoVideoPlayer>([&](KestoVideoPlayer& player) { found = player.isPlaying() ? &player : found; });
+        return found;
+    }
+
+    /// As a neck does it: a look down counts only when the pitch passes through the angles between.
+    void turnHead(float yaw, float pitch)
+    {
+        const Vec3 from = toEuler(Camera::main()->node().worldRotation());
+        for (float share = 0.1f; share < 1.05f; share += 0.1f) {
+            const float nextYaw = from.y + share * deltaDegrees(from.y, yaw);
+            turnTo(nextYaw, deltaDegrees(0, from.x) + share * deltaDegrees(from.x, pitch));
+        }
+    }
+
+    void gazeAt(const Node& node)
+    {
+        const Vec3 angles = toEuler(lookRotation(node.worldPosition()));
+        turnHead(angles.y, angles.x);
+    }
+
+    void lookDownAfterAhead()
+    {
+        const float yaw = toEuler(Camera::main()->node().worldRotation()).y;
+        turnHead(yaw, 0);
+        play(1);
+        turnHead(yaw, 28);
+        play(0.8);
+    }
+
+    void click(const Node& node)
+    {
+        gazeAt(node);
+        play(0.3);
+        tap(Vec2(320, 360));
+    }
+
+    void pressOptions()
+    {
+        press(Vec2(320, 360));
+        play(1.2);
+        release();
+        play(0.5);
+    }
+
+    void switchTo(ViewMode mode)
+    {
+        post<Notify::ChangeViewMode>(mode);
+        waitFor([&] { return Camera::main()->isStereo == (mode == ViewMode::vr) && !isCovered(); });
+        waitForRest();
+    }
+
+    void shot(const char* name)
+    {
+        if (std::getenv("KESTO_MEDIA"))
+            saveScreenshot(std::string("/tmp/vr-") + name + ".png");
+    }
+};
+
+TEST_F(VrJourney, AVisitorWalksTheTourByGazeAlone)
+{
+    server.editInstitution([](nlohmann::json& reply) {
+        std::string text = reply.dump();
+        for (std::size_t at = 0; (at = text.find("</p>", at)) != text.npos; at += 400)
+            text.insert(at, " The stones were laid by hand, one course a week, through three wet summers and two hard winters, and every mason left a mark where only the next would find it. Some are still being found. Look for them on the north side, low down, behind the ivy.");
+        reply = nlohmann::json::parse(text);
+    });
+    startAt(greatCourt);
+    waitFor(UIType::main);
+    tap("VR");
+    waitFor([&] { return Camera::main()->isStereo && !isCovered(); });
+    shot("start");
+
+    gazeAt(hotspot(photoHotspot));
+    waitFor(UIType::hotspot);
+    shot("photo");
+    gazeAt(part<Hotspot3DUIView>("Text Panel"));
+    play(2);
+    shot("text");
+    ASSERT_TRUE(isOpen(UIType::hotspot)) << "looking at the text keeps the panel open";
+    gazeAt(part<Hotspot3DUIView>("Scroll Down"));
+    play(1);
+    EXPECT_GT(part<Hotspot3DUIView>("Text").get<ScrollView>()->position(), 10);
+    turnHead(150, 0);
+    waitForClosed(UIType::hotspot);
+
+    lookDownAfterAhead();
+    ASSERT_TRUE(shows<Main3DUINavigationView>("Next Stop"));
+    gazeAt(part<Main3DUINavigationView>("Scene List"));
+    play(0.6);
+    shot("navigation");
+    waitFor(UIType::sceneNavigation);
+    play(1);
+    gazeAt(part<SceneNav3DView>("Step On"));
+    const Observable<int>& focus = stop().location.stopDataSource().currentIndex;
+    waitFor([&] { return focus == 2; });
+    shot("spheres");
+    waitFor([&] { return focus == 4; });
+    play(1);
+    gazeAt(*part<SceneNav3DView>(stop().location.orderedStops[4]->textContent.title).find("Enter"));
+    waitFor([&] { return stopId() == balloonDay; });
+    EXPECT_EQ(recordsOf(EventName::sceneListSceneSelected).size(), 1u);
+
+    key(Key::escape);
+    waitFor([&] { return !Camera::main()->isStereo && !isCovered(); });
+    waitFor(UIType::main);
+    EXPECT_FALSE(root().getInChildren<Main3DUINavigationView>()->isVisible());
+}
+
+TEST_F(VrJourney, EveryKindOfHotspotCanBeLeftByGaze)
+{
+    startAt(greatCourt);
+    switchTo(ViewMode::vr);
+
+    gazeAt(hotspot(textHotspot));
+    waitFor(UIType::hotspot);
+    shot("textonly");
+    gazeAt(*part<Hotspot3DUIView>("Content").children().back());
+    waitForClosed(UIType::hotspot);
+    play(1.2);
+
+    gazeAt(hotspot(panoramaHotspot));
+    waitFor(UIType::hotspot);
+    EXPECT_FALSE(shows<Hotspot3DUIView>("Card"));
+    lookDownAfterAhead();
+    gazeAt(*part<Hotspot3DUIView>("Card").find("Close"));
+    shot("pano");
+    waitForClosed(UIType::hotspot);
+    turnHead(0, 0);
+    waitForStop(greatCourt);
+    play(1.2);
+
+    gazeAt(hotspot(videoHotspot));
+    waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
+    EXPECT_EQ(playingVideo()->renderer2D, part<Hotspot3DUIView>("Video").get<Image>()->texture);
+    play(1.7);
+    shot("video");
+    waitForClosed(UIType::hotspot);
+    EXPECT_FALSE(playingVideo());
+}
+
+TEST_F(VrJourney, TheVideoBarPausesMutesAndSkips)
+{
+    start({lakeside, jetty});
+    waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
+    const Handle<KestoVideoPlayer> intro = playingVideo();
+    // The test's film is shorter than the bar's reveal.
+    post<Notify::Pause>(intro, 0.0f);
+    switchTo(ViewMode::vr);
+    play(3);
+    EXPECT_TRUE(root().getInChildren<Video3DUIView>()->isVisible());
+
+    lookDownAfterAhead();
+    gazeAt(part<Video3DUIView>("Mute"));
+    waitFor([&] { return intro->assetModel->isMuted; });
+    shot("videobar");
+    gazeAt(part<Video3DUIView>("Play"));
+    waitFor([&] { return intro->isPlaying(); });
+    post<Notify::Pause>(intro, 0.0f);
+    gazeAt(part<Video3DUIView>("Skip"));
+    waitForClosed(UIType::videoPlayer);
+    waitFor(UIType::main);
+    EXPECT_TRUE(root().getInChildren<Main3DUINavigationView>()->isVisible());
+}
+
+TEST_F(VrJourney, AModeSwitchAtAnyMomentLeavesTheRightInterfaceShowing)
+{
+    startAt(greatCourt);
+    switchTo(ViewMode::vr);
+    gazeAt(hotspot(photoHotspot));
+    waitFor(UIType::hotspot);
+    const auto& panel = *root().getInChildren<Hotspot3DUIView>();
+    for (const ViewMode mode : {ViewMode::phone, ViewMode::vr}) {
+        switchTo(mode);
+        play(1.5);
+        EXPECT_TRUE(isShowing(UIType::hotspot));
+        EXPECT_EQ(panel.isVisible(), mode == ViewMode::vr);
+    }
+    turnHead(150, 0);
+    waitForClosed(UIType::hotspot);
+
+    const auto& navigation = *root().getInChildren<Main3DUINavigationView>();
+    for (const ViewMode mode : {ViewMode::phone, ViewMode::vr}) {
+        const int from = stopId();
+        post<Notify::NavigateToScene>(Notify::NavigateToScene::Mode::next);
+        frames(5);
+        switchTo(mode);
+        waitFor(UIType::main);
+        EXPECT_NE(stopId(), from);
+        EXPECT_EQ(navigation.isVisible(), mode == ViewMode::vr);
+        EXPECT_EQ(isVisible("VR"), mode == ViewMode::phone);
+    }
+}
+
+struct ControllerJourney : VrJourney, testing::WithParamInterface<VrPlatform> { };
+
+TEST_P(ControllerJourney, AVisitorPointsAndClicksFromTheLocationListOn)
+{
+    device.facts.vrPlatform = GetParam();
+    start();
+    waitFor(UIType::sceneNavigation);
+    play(1);
+    EXPECT_FALSE(isCovered());
+    shot("locations");
+    click(*part<SceneNav3DView>("The Old Campus").find("Enter"));
+    waitForStop(greatCourt);
+    waitFor(UIType::main);
+    play(1.5);
+    shot("controller");
+
+    pressOptions();
+    EXPECT_FALSE(shows<Main3DUINavigationView>("Next Stop"));
+    click(hotspot(textHotspot));
+    waitFor(UIType::hotspot);
+    key(Key::escape);
+    waitForClosed(UIType::hotspot);
+
+    turnHead(180, -40);
+    pressOptions();
+    ASSERT_TRUE(shows<Main3DUINavigationView>("Next Stop"));
+    // The headset's own touchpad stands in for a controller that has gone.
+    if (GetParam() == VrPlatform::gearVR)
+        display.headset.hand = std::nullopt;
+    click(part<Main3DUINavigationView>("Next Stop"));
+    waitForStop(fountain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headsets, ControllerJourney, testing::Values(VrPlatform::daydream, VrPlatform::gearVR));
+
+} // namespace
+} // namespace Kesto::Testing
