@@ -1,5 +1,6 @@
 #include "bus/InputMessages.h"
 #include "bus/FlowMessages.h"
+#include "content/CollectionDataSource.h"
 #include "content/SceneInfo.h"
 #include "elements/hotspot/HotspotView.h"
 #include "engine/render/Camera.h"
@@ -120,6 +121,7 @@ TEST_F(VrJourney, AVisitorWalksTheTourByGazeAlone)
     });
     startAt(greatCourt);
     waitFor(UIType::main);
+    play(1);
     tap("VR");
     waitFor([&] { return Camera::main()->isStereo && !isCovered(); });
     shot("start");
@@ -176,7 +178,7 @@ TEST_F(VrJourney, EveryKindOfHotspotCanBeLeftByGaze)
     waitFor(UIType::hotspot);
     EXPECT_FALSE(shows<Hotspot3DUIView>("Card"));
     lookDownAfterAhead();
-    gazeAt(*part<Hotspot3DUIView>("Card").find("Close"));
+    gazeAt(*part<Hotspot3DUIView>("Panorama Caption").find("Close"));
     shot("pano");
     waitForClosed(UIType::hotspot);
     turnHead(0, 0);

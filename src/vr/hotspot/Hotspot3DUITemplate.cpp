@@ -20,13 +20,16 @@ constexpr float unitsPerDegree = 170;
 constexpr float middleOfBoth = 1500;
 constexpr Vec2 mediaSize{2500, 1700};
 constexpr float mediaCorner = 50;
+constexpr float closeButtonDrop = 800;
 
-/// A page's size in the theme's units, and the content's units in one of those. Beside a medium its text starts out a
+/// A page's largest size in the theme's units, and the content's units in one of those. Beside a medium its text starts out a
 /// degree tall.
 struct PageFormat {
     Vec2 size;
     float scale;
 };
+constexpr float pageMargin = 14;
+constexpr float paragraphGap = 4;
 constexpr PageFormat besideMedia{{176, 172}, 11.5f};
 constexpr PageFormat alone{{380, 240}, 8};
 
@@ -81,7 +84,7 @@ void Hotspot3DUIView::buildTextPanel()
     });
 
     page = &panel(root, "Page", {Anchor::center}).node();
-    textScrollRect = &scrollingColumn(*page, "Text", {.inset = {12, 12}}, 4);
+    textScrollRect = &scrollingColumn(*page, "Text", {.inset = Vec2(pageMargin)}, paragraphGap);
     textScrollRect->node().tag = Tag::nonInteractive;
     title = &paragraph(textScrollRect->content->node(), "Title", Theme::heading);
     descriptionText = &paragraph(textScrollRect->content->node(), "Description", Theme::body);
@@ -100,14 +103,14 @@ void Hotspot3DUIView::buildTextPanel()
 
 void Hotspot3DUIView::buildPanoPanel()
 {
-    Node& canvas = panelCanvas(node(), "Panorama Caption", 38);
+    Node& canvas = panelCanvas(node(), "Panorama Caption", 34);
     panoPanel = &canvas.add<CanvasGroup>();
-    Node& card = panel(canvas, "Card", {Anchor::center, {520, 168}}).node();
-    panoTitle = &label(card, "Title", Theme::title, {Anchor::topLeft, {384, 32}, {24, 16}});
-    panoDescription = &label(card, "Description", Theme::body, Place::within(24, 54, 112, 12));
+    Node& card = panel(canvas, "Card", {Anchor::center, {440, 152}}).node();
+    panoTitle = &label(card, "Title", Theme::centered(Theme::title), {Anchor::topStretch, {0, 32}, {24, 16}});
+    panoDescription = &label(card, "Description", Theme::centered(Theme::body), Place::within(24, 52, 24, 10));
     panoDescription->verticalAlignment = Text::VerticalAlignment::top;
     panoDescription->isRichText = true;
-    hotspotButton(card, "Close", Icon::close, {Anchor::right, Vec2(72), {24, 0}}, {*this, [this] { dismiss(); }});
+    hotspotButton(canvas, "Close", Icon::close, {Anchor::center, Vec2(64), {0, -124}}, {*this, [this] { dismiss(); }});
 }
 
 void Hotspot3DUIView::layOutContent()
@@ -120,13 +123,16 @@ void Hotspot3DUIView::layOutContent()
     node().localScale = Vec3(distance * glm::radians(1.0f) / (unitsPerDegree * contentScale));
 
     const PageFormat& format = hasMedia() ? besideMedia : alone;
-    page->rect().sizeDelta = format.size;
+    const float width = format.size.x - 2 * pageMargin;
+    const float textHeight = title->preferredSize(width).y + paragraphGap + descriptionText->preferredSize(width).y;
+    const Vec2 pageSize(format.size.x, std::min(format.size.y, textHeight + 2 * pageMargin));
+    page->rect().sizeDelta = pageSize;
     page->localScale = Vec3(format.scale);
 
     const float middle = hasMedia() ? middleOfBoth : 0;
     content->node().localPosition = {-middle * contentScale, 1, 0};
-    content->node().rect().sizeDelta = hasMedia() ? mediaSize : format.size * format.scale;
-    closeButton->rect().anchoredPosition = {0, hasMedia() ? -2400 : -2900};
+    content->node().rect().sizeDelta = hasMedia() ? mediaSize : pageSize * format.scale;
+    closeButton->rect().anchoredPosition = {0, -content->node().rect().size().y * scaleAmount / 2 - closeButtonDrop};
 }
 
 } // namespace Kesto::MVC
