@@ -9,7 +9,7 @@ namespace Kesto::MVC {
 namespace {
 
 /// Degrees below the horizon. A gaze counts as looking down from 25.
-constexpr float lookDownPitch = 36;
+constexpr float lookDownPitch = 38;
 constexpr float inViewPitch = 16;
 
 constexpr float discSize = 84;
@@ -36,7 +36,8 @@ CalledUpPanel& CalledUpPanel::make(Node& parent)
 PanelButton& CalledUpPanel::addButton(std::string name, Icon pictogram, Completion onClick)
 {
     Node& cell = box(buttonRow->node(), "Cell", {Anchor::center, Vec2(cellSize)});
-    auto& button = PanelButton::make(cell, std::move(name), pictogram, {Anchor::center, Vec2(discSize)}, std::move(onClick));
+    auto& button =
+        PanelButton::make(cell, std::move(name), pictogram, {Anchor::center, Vec2(discSize)}, std::move(onClick));
     button.group->alpha = 0;
     button.clicked.connect(button, [&button] { button.punch(punchAmount, Cadence::quick); });
     onHover(button.node(), *this, [this, &button](bool isOver) { onButtonHover(button, isOver); });

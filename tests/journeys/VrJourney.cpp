@@ -1,9 +1,10 @@
-#include "bus/InputMessages.h"
 #include "bus/FlowMessages.h"
+#include "bus/InputMessages.h"
 #include "content/CollectionDataSource.h"
 #include "content/SceneInfo.h"
 #include "elements/hotspot/HotspotView.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "playback/KestoVideoPlayer.h"
@@ -44,7 +45,8 @@ struct VrJourney : testing::Test, Journey {
     Node& hotspot(int id)
     {
         Node* found = nullptr;
-        root().forEachLive<HotspotView>([&](HotspotView& view) { found = view.model->id == id ? &view.node() : found; });
+        root().forEachLive<HotspotView>(
+            [&](HotspotView& view) { found = view.model->id == id ? &view.node() : found; });
         if (!found)
             throw std::runtime_error("The hotspot does not show");
         return *found;
@@ -53,7 +55,8 @@ struct VrJourney : testing::Test, Journey {
     KestoVideoPlayer* playingVideo()
     {
         KestoVideoPlayer* found = nullptr;
-        root().forEachLive<KestoVideoPlayer>([&](KestoVideoPlayer& player) { found = player.isPlaying() ? &player : found; });
+        root().forEachLive<KestoVideoPlayer>(
+            [&](KestoVideoPlayer& player) { found = player.isPlaying() ? &player : found; });
         return found;
     }
 
@@ -71,6 +74,14 @@ struct VrJourney : testing::Test, Journey {
     {
         const Vec3 angles = toEuler(lookRotation(node.worldPosition()));
         turnHead(angles.y, angles.x);
+    }
+
+    /// From the side: the preview of the hotspot below would catch a gaze that passed over it.
+    void openPhotoHotspot()
+    {
+        turnHead(-25, -22);
+        gazeAt(hotspot(photoHotspot));
+        waitFor(UIType::hotspot);
     }
 
     void lookDownAfterAhead()
@@ -103,20 +114,15 @@ struct VrJourney : testing::Test, Journey {
         waitFor([&] { return Camera::main()->isStereo == (mode == ViewMode::vr) && !isCovered(); });
         waitForRest();
     }
-
-    void shot(const char* name)
-    {
-        if (std::getenv("KESTO_MEDIA"))
-            saveScreenshot(std::string("/tmp/vr-") + name + ".png");
-    }
 };
 
 TEST_F(VrJourney, AVisitorWalksTheTourByGazeAlone)
 {
     server.editInstitution([](nlohmann::json& reply) {
         std::string text = reply.dump();
-        for (std::size_t at = 0; (at = text.find("</p>", at)) != text.npos; at += 400)
-            text.insert(at, " The stones were laid by hand, one course a week, through three wet summers and two hard winters, and every mason left a mark where only the next would find it. Some are still being found. Look for them on the north side, low down, behind the ivy.");
+        const std::string ending = "lectures start by it.";
+        text.insert(text.find(ending) + ending.size(),
+            " Its weights hang in a shaft that runs the whole height of the tower, and the winder climbs every step.");
         reply = nlohmann::json::parse(text);
     });
     startAt(greatCourt);
@@ -124,14 +130,10 @@ TEST_F(VrJourney, AVisitorWalksTheTourByGazeAlone)
     play(1);
     tap("VR");
     waitFor([&] { return Camera::main()->isStereo && !isCovered(); });
-    shot("start");
 
-    gazeAt(hotspot(photoHotspot));
-    waitFor(UIType::hotspot);
-    shot("photo");
+    openPhotoHotspot();
     gazeAt(part<Hotspot3DUIView>("Text Panel"));
     play(2);
-    shot("text");
     ASSERT_TRUE(isOpen(UIType::hotspot)) << "looking at the text keeps the panel open";
     gazeAt(part<Hotspot3DUIView>("Scroll Down"));
     play(1);
@@ -142,14 +144,10 @@ TEST_F(VrJourney, AVisitorWalksTheTourByGazeAlone)
     lookDownAfterAhead();
     ASSERT_TRUE(shows<Main3DUINavigationView>("Next Stop"));
     gazeAt(part<Main3DUINavigationView>("Scene List"));
-    play(0.6);
-    shot("navigation");
     waitFor(UIType::sceneNavigation);
     play(1);
     gazeAt(part<SceneNav3DView>("Step On"));
     const Observable<int>& focus = stop().location.stopDataSource().currentIndex;
-    waitFor([&] { return focus == 2; });
-    shot("spheres");
     waitFor([&] { return focus == 4; });
     play(1);
     gazeAt(*part<SceneNav3DView>(stop().location.orderedStops[4]->textContent.title).find("Enter"));
@@ -169,7 +167,8 @@ TEST_F(VrJourney, EveryKindOfHotspotCanBeLeftByGaze)
 
     gazeAt(hotspot(textHotspot));
     waitFor(UIType::hotspot);
-    shot("textonly");
+    const Vec2 pageCorner = *screenPosition(part<Hotspot3DUIView>("Page"), {-180, 0, 0});
+    EXPECT_TRUE(looksLike(pixel({pageCorner.x / 2, pageCorner.y}), Theme::ink, 0.06f)) << "in the left eye";
     gazeAt(*part<Hotspot3DUIView>("Content").children().back());
     waitForClosed(UIType::hotspot);
     play(1.2);
@@ -179,7 +178,6 @@ TEST_F(VrJourney, EveryKindOfHotspotCanBeLeftByGaze)
     EXPECT_FALSE(shows<Hotspot3DUIView>("Card"));
     lookDownAfterAhead();
     gazeAt(*part<Hotspot3DUIView>("Panorama Caption").find("Close"));
-    shot("pano");
     waitForClosed(UIType::hotspot);
     turnHead(0, 0);
     waitForStop(greatCourt);
@@ -188,8 +186,6 @@ TEST_F(VrJourney, EveryKindOfHotspotCanBeLeftByGaze)
     gazeAt(hotspot(videoHotspot));
     waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
     EXPECT_EQ(playingVideo()->renderer2D, part<Hotspot3DUIView>("Video").get<Image>()->texture);
-    play(1.7);
-    shot("video");
     waitForClosed(UIType::hotspot);
     EXPECT_FALSE(playingVideo());
 }
@@ -208,7 +204,6 @@ TEST_F(VrJourney, TheVideoBarPausesMutesAndSkips)
     lookDownAfterAhead();
     gazeAt(part<Video3DUIView>("Mute"));
     waitFor([&] { return intro->assetModel->isMuted; });
-    shot("videobar");
     gazeAt(part<Video3DUIView>("Play"));
     waitFor([&] { return intro->isPlaying(); });
     post<Notify::Pause>(intro, 0.0f);
@@ -222,8 +217,7 @@ TEST_F(VrJourney, AModeSwitchAtAnyMomentLeavesTheRightInterfaceShowing)
 {
     startAt(greatCourt);
     switchTo(ViewMode::vr);
-    gazeAt(hotspot(photoHotspot));
-    waitFor(UIType::hotspot);
+    openPhotoHotspot();
     const auto& panel = *root().getInChildren<Hotspot3DUIView>();
     for (const ViewMode mode : {ViewMode::phone, ViewMode::vr}) {
         switchTo(mode);
@@ -247,7 +241,7 @@ TEST_F(VrJourney, AModeSwitchAtAnyMomentLeavesTheRightInterfaceShowing)
     }
 }
 
-struct ControllerJourney : VrJourney, testing::WithParamInterface<VrPlatform> { };
+struct ControllerJourney : VrJourney, testing::WithParamInterface<VrPlatform> {};
 
 TEST_P(ControllerJourney, AVisitorPointsAndClicksFromTheLocationListOn)
 {
@@ -256,12 +250,10 @@ TEST_P(ControllerJourney, AVisitorPointsAndClicksFromTheLocationListOn)
     waitFor(UIType::sceneNavigation);
     play(1);
     EXPECT_FALSE(isCovered());
-    shot("locations");
     click(*part<SceneNav3DView>("The Old Campus").find("Enter"));
     waitForStop(greatCourt);
     waitFor(UIType::main);
     play(1.5);
-    shot("controller");
 
     pressOptions();
     EXPECT_FALSE(shows<Main3DUINavigationView>("Next Stop"));

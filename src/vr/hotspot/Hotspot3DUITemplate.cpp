@@ -22,8 +22,8 @@ constexpr Vec2 mediaSize{2500, 1700};
 constexpr float mediaCorner = 50;
 constexpr float closeButtonDrop = 800;
 
-/// A page's largest size in the theme's units, and the content's units in one of those. Beside a medium its text starts out a
-/// degree tall.
+/// A page's largest size in the theme's units, and the content's units in one of those. Beside a medium its text starts
+/// out a degree tall.
 struct PageFormat {
     Vec2 size;
     float scale;
@@ -43,7 +43,10 @@ void Hotspot3DUIView::buildTemplate()
     growBox = &shape(canvas, "Grow Box", Theme::panel, {Anchor::center}, mediaCorner);
     buildMediaPanel();
     buildTextPanel();
-    closeButton = &hotspotButton(canvas, "Close", Icon::close, {Anchor::center, Vec2(720)}, {*this, [this] { dismiss(); }}).node();
+    closeButton = &hotspotButton(canvas, "Close", Icon::close, {Anchor::center, Vec2(720)},
+        {*this, [this] {
+             dismiss();
+         }}).node();
     buildPanoPanel();
 }
 
@@ -70,7 +73,8 @@ void Hotspot3DUIView::buildMediaPanel()
         });
     };
     videoControls = &box(root, "Video Controls", {Anchor::bottom, {}, {0, -120}}).add<HotspotVideoButtons>();
-    videoControls->build(withVideo(&VideoUIModel::toggleMute), withVideo(&VideoUIModel::togglePlay), {*this, [this] { dismiss(); }});
+    videoControls->build(
+        withVideo(&VideoUIModel::toggleMute), withVideo(&VideoUIModel::togglePlay), {*this, [this] { dismiss(); }});
     focusCollider = &root.add<BoxCollider>(Vec3(mediaSize + Vec2(0, 700), 0));
 }
 

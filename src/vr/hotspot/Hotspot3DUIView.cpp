@@ -47,7 +47,8 @@ void Hotspot3DUIView::initSelf()
 {
     addListener(&Hotspot3DUIView::handleVideoStateChanged);
     addListener<FocusObject>([this](FocusObject& note) { handleFocus(note.target.get(), note.isController, true); });
-    addListener<UnfocusObject>([this](UnfocusObject& note) { handleFocus(note.target.get(), note.isController, false); });
+    addListener<UnfocusObject>(
+        [this](UnfocusObject& note) { handleFocus(note.target.get(), note.isController, false); });
     addListener<Play>([this](Play& note) { toggleVideoPlayback(note.player, Icon::pause); });
     addListener<Pause>([this](Pause& note) { toggleVideoPlayback(note.player, Icon::play); });
 
@@ -57,7 +58,8 @@ void Hotspot3DUIView::initSelf()
     });
     GlobalState& state = core().globalState;
     state.headOrientationLF.addObserver(*this, [this] { updateContentPlacement(); });
-    state.lookPitchState.addObserver(*this, [this](LookPitchState from, LookPitchState to) { handleLookState(from, to); });
+    state.lookPitchState.addObserver(
+        *this, [this](LookPitchState from, LookPitchState to) { handleLookState(from, to); });
 }
 
 void Hotspot3DUIView::materializeSelf()
@@ -227,7 +229,8 @@ void Hotspot3DUIView::update()
     scrollDownBox->setActive(!hasPhysicalButtons() && textScrollRect->position() < textScrollRect->maxPosition() - 1);
 
     const Texture* frame = video->texture && !video->texture->isEmpty() ? video->texture.get() : nullptr;
-    mediaShape->aspectRatio = frame ? float(frame->width()) / float(frame->height()) : photo->aspectRatio().value_or(1.5f);
+    mediaShape->aspectRatio =
+        frame ? float(frame->width()) / float(frame->height()) : photo->aspectRatio().value_or(1.5f);
     if (player())
         setIcon(*videoControls->volume->face, player()->assetModel->isMuted ? Icon::volumeOff : Icon::volumeOn);
 }

@@ -99,6 +99,6 @@ private:
     float scrollDirection = 0;
 };
 
-class Hotspot3DUIController final : public Controller<HotspotModel, Hotspot3DUIView, I3DUIController> { };
+class Hotspot3DUIController final : public Controller<HotspotModel, Hotspot3DUIView, I3DUIController> {};
 
 } // namespace Kesto::MVC

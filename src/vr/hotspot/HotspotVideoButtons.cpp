@@ -48,7 +48,8 @@ void HotspotVideoButtons::unfold(Completion onComplete)
     const Sequence steps = sequence(unfolding).append(scaleTo(node(), rowScale, Cadence::normal));
     for (float at = Cadence::normal; PanelButton * button : buttons) {
         at += Cadence::quicker;
-        steps.insert(at, fadeTo(*button->group, 1, Cadence::quick)).insert(at, scaleTo(button->node(), 1, Cadence::quick));
+        steps.insert(at, fadeTo(*button->group, 1, Cadence::quick))
+            .insert(at, scaleTo(button->node(), 1, Cadence::quick));
     }
     steps.onComplete(*this, [this, onComplete] {
         hide(idleDelay);

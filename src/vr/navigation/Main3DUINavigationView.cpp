@@ -41,7 +41,8 @@ void Main3DUINavigationView::buildTemplate()
     sceneList = &panel->addButton("Scene List", Icon::scenes, {*this, [this] { clickSceneNavigation(); }});
     next = &panel->addButton("Next Stop", Icon::skipNext, {*this, [this] { clickNext(); }});
 
-    stopTitle = &label(panel->group->node(), "Stop Title", Theme::centered(Theme::title), {Anchor::bottom, {520, 60}, {0, 66}});
+    stopTitle =
+        &label(panel->group->node(), "Stop Title", Theme::centered(Theme::title), {Anchor::bottom, {520, 60}, {0, 66}});
     stopTitle->verticalAlignment = Text::VerticalAlignment::bottom;
     stopTitle->shadow = 1;
 }
@@ -90,8 +91,8 @@ void Main3DUINavigationView::setVisibility(bool visible, Completion onComplete)
 
 void Main3DUINavigationView::arrangeButtons()
 {
-    const bool offersList
-        = sceneInfo->totalScenes > 2 && core().config.runtime.deviceQuality() != Configuration::DeviceQuality::low;
+    const bool offersList =
+        sceneInfo->totalScenes > 2 && core().config.runtime.deviceQuality() != Configuration::DeviceQuality::low;
     sceneList->node().parent()->setActive(offersList);
     panel->buttonRow->spacing = offersList ? spacingOfThree : spacingOfTwo;
     const float width = (offersList ? 3 : 2) * (CalledUpPanel::cellSize + panel->buttonRow->spacing);

@@ -14,7 +14,7 @@ namespace Kesto::MVC {
 class SceneInfo;
 
 /// The panel reads the current scene, so the model that it is requested with is of no use to it.
-struct MainUINavigationModel : Model { };
+struct MainUINavigationModel : Model {};
 
 /// The stop's title over three buttons: previous, the scene list, next. It builds itself up the first time it shows.
 class Main3DUINavigationView final : public View<MainUINavigationModel>, public I3DUIView {
@@ -52,6 +52,6 @@ private:
 };
 
 class Main3DUINavigationController final
-    : public Controller<MainUINavigationModel, Main3DUINavigationView, I3DUIController> { };
+    : public Controller<MainUINavigationModel, Main3DUINavigationView, I3DUIController> {};
 
 } // namespace Kesto::MVC

@@ -25,6 +25,6 @@ private:
     CollectionAnimator* animator = nullptr;
 };
 
-class SceneNav3DController final : public Controller<SceneNavModel, SceneNav3DView, I3DUIController> { };
+class SceneNav3DController final : public Controller<SceneNavModel, SceneNav3DView, I3DUIController> {};
 
 } // namespace Kesto::MVC

@@ -35,7 +35,9 @@ void SphereFlow3DAnimator::buildTemplate()
 void SphereFlow3DAnimator::addSteppingZone(std::string name, int step)
 {
     const Place place{Anchor::center, Vec2(48), {float(step) * 112, SphereItem3D::arrowHeight}};
-    Node& zone = MVC::PanelButton::make(node(), std::move(name), step > 0 ? Icon::chevronRight : Icon::chevronLeft, place, {}).node();
+    Node& zone =
+        MVC::PanelButton::make(node(), std::move(name), step > 0 ? Icon::chevronRight : Icon::chevronLeft, place, {})
+            .node();
     zone.layer = Layer::noFuze;
     MVC::onHover(zone, *this, [this, step](bool isOver) {
         stopAllRoutines();

@@ -46,7 +46,8 @@ void SphereItem3D::buildTemplate()
 
     Node& labels = box(node(), "Labels");
     canvasGroup = &labels.add<CanvasGroup>();
-    title = &label(labels, "Title", Theme::centered(Theme::heading), {Anchor::center, {210, 46}, {0, -104}});
+    title = &label(labels, "Title", Theme::centered(Theme::heading), {Anchor::center, {180, 46}, {0, -102}});
+    title->node().localScale = Vec3(1.2f);
     title->shadow = 1;
 
     const auto choose = [this] {
@@ -106,19 +107,24 @@ void SphereItem3D::handleFocusChange(int focusedIndex)
     height = 0;
     fadeTo(arrow, isFocused ? 1 : unfocusedArrowAlpha, Cadence::quick);
     if (isFocused)
-        tween(arrow, height, bobHeight, Cadence::longer).ease(Ease::inOutSine).loops(Tween::forever, Loop::backAndForth);
+        tween(arrow, height, bobHeight, Cadence::longer)
+            .ease(Ease::inOutSine)
+            .loops(Tween::forever, Loop::backAndForth);
 }
 
 void SphereItem3D::updateScrollFrame(float sample)
 {
     node().localScale = Vec3(sample);
     node().localPosition.z = (1 - sample) * deepestRecess;
+    // Beyond the nearest neighbours a title would be too small to read.
+    title->color.a = glm::smoothstep(0.42f, 0.56f, sample);
 }
 
 void SphereItem3D::update()
 {
     Quat& rotation = panoRenderer->node().localRotation;
-    rotation = glm::normalize(rotation * fromEuler({0, engine().time.delta * (isFocused ? focusedSpin : restingSpin), 0}));
+    rotation =
+        glm::normalize(rotation * fromEuler({0, engine().time.delta * (isFocused ? focusedSpin : restingSpin), 0}));
 }
 
 } // namespace Kesto

@@ -39,6 +39,6 @@ private:
     Owner choreography;
 };
 
-class Video3DUIController final : public Controller<VideoUIModel, Video3DUIView, I3DUIController> { };
+class Video3DUIController final : public Controller<VideoUIModel, Video3DUIView, I3DUIController> {};
 
 } // namespace Kesto::MVC
