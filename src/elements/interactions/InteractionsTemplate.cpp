@@ -36,7 +36,7 @@ Image& ring(Node& parent, std::string name)
 void InteractionsView::buildTemplate()
 {
     node().rect().stretch();
-    Node& surface = panel(node(), "Interactions", {Anchor::topRight, {sheetWidth, 0}, Vec2(margin)}).node();
+    Node& surface = panel(node(), "Interactions", {Anchor::bottomLeft, {sheetWidth, 0}, Vec2(margin)}).node();
     surface.add<Mask>(Theme::cornerRadius);
     sheet = &surface.rect();
 
