@@ -32,7 +32,9 @@ GLuint BackdropBlur::blur(const TextureStore& textures)
     glDisable(GL_CULL_FACE);
     glBindVertexArray(noVertices);
     program.use();
-    pass(textures, scene, blurredAcross, {1, 0});
+    // Halved first: taps meant for the smaller picture would skip columns of the larger one, and leave streaks.
+    pass(textures, scene, blurred, {0, 0});
+    pass(textures, blurred, blurredAcross, {1, 0});
     pass(textures, blurredAcross, blurred, {0, 1});
     return blurred.texture();
 }
