@@ -1,4 +1,4 @@
-#include "bus/UIMessages.h"
+#include "bus/InputMessages.h"
 #include "content/SceneInfo.h"
 #include "content/records/Usage.h"
 #include "elements/interactions/InteractionButton.h"
@@ -56,6 +56,8 @@ struct HotspotScreenJourney : testing::Test, Journey {
 
     void open(int id)
     {
+        // By way of the sky, so that no neighbour keeps the gaze and covers this one with its preview.
+        turnTo(0, -70);
         lookAt(hotspot(id));
         play(1.5);
         records.clear();
@@ -70,6 +72,15 @@ struct HotspotScreenJourney : testing::Test, Journey {
         tap(button);
         tap(button);
         waitForClosed(UIType::hotspot);
+    }
+
+    /// Looks where no preview is in the way.
+    testing::AssertionResult isBackInTheCourt()
+    {
+        turnTo(150, 10);
+        play(2);
+        waitFor([&] { return !isCovered(); });
+        return showsPanorama(Shots::court);
     }
 
     void openList()
@@ -140,7 +151,7 @@ TEST_F(HotspotScreenJourney, ATextStandsOverTheBlurredSceneWhichHoldsStillUntilI
 
     close();
     EXPECT_FALSE(Camera::main()->blursBackground);
-    EXPECT_TRUE(showsPanorama(Shots::court));
+    EXPECT_TRUE(isBackInTheCourt());
     EXPECT_TRUE(dragPans());
     EXPECT_EQ(hotspotEvents(), (Events{hotspotOpened, hotspotExited}));
     EXPECT_EQ(usage(weaversText).viewCount, 2) << "one for the tap and one for the closing";
@@ -209,7 +220,7 @@ TEST_F(HotspotScreenJourney, AVideoIsSeenAndHeardObeysItsBarsAndEndsWithTheScree
     tap("Video Panel/Volume");
     close();
     EXPECT_FALSE(isHeard());
-    EXPECT_TRUE(showsPanorama(Shots::court));
+    EXPECT_TRUE(isBackInTheCourt());
     EXPECT_EQ(hotspotEvents(), (Events{hotspotOpened, hotspotVideoStarted, hotspotVideoPaused, hotspotExited}));
 
     open(sailingVideo);
@@ -237,6 +248,25 @@ TEST_F(HotspotScreenJourney, AVideoThatEndsOrFailsBringsBackTheWayOut)
     close();
 }
 
+TEST_F(HotspotScreenJourney, AVideoOpenedInVRGoesOnInThePhoneScreenAfterTheSwitch)
+{
+    serve(Shots::sailing.film(), "-f lavfi -i color=0xFF8000:64x36:rate=10 -t 60 -pix_fmt yuv420p");
+    startAt(Tour::greatCourt);
+    lookAt(hotspot(sailingVideo));
+    post<Notify::ChangeViewMode>(ViewMode::vr);
+    play(5);
+    lookAt(hotspot(sailingVideo));
+    waitFor([&] { return isOpen(UIType::hotspot); });
+    play(4);
+    EXPECT_FALSE(isVisible("Video Panel"));
+
+    key(Key::escape);
+    waitFor([&] { return canTap("Video Panel/Play Pause") && isVisible("Video Panel/Play"); });
+    tap("Video Panel/Play Pause");
+    waitFor([&] { return bool(looksLike(pixel({300, 360}), orange, 0.06f)); });
+    close();
+}
+
 TEST_F(HotspotScreenJourney, APanoramaStaysSharpPansAndReportsThatOnce)
 {
     startAt(Tour::greatCourt);
@@ -252,7 +282,7 @@ TEST_F(HotspotScreenJourney, APanoramaStaysSharpPansAndReportsThatOnce)
     EXPECT_TRUE(dragPans());
 
     close();
-    waitFor([&] { return !isCovered() && showsPanorama(Shots::court); });
+    EXPECT_TRUE(isBackInTheCourt());
     EXPECT_EQ(hotspotEvents(), (Events{hotspotOpened, hotspotPanned, hotspotExited}));
 }
 
@@ -272,10 +302,13 @@ TEST_F(HotspotScreenJourney, TheListMarksWhatWasVisitedAndTurnsTheViewToTheChose
     waitForClosed(UIType::interactionsViewer);
     waitFor([&] { return glm::distance(Camera::main()->node().forward(), normalized(hotspot(sailingVideo).worldPosition())) < 0.01f; });
     EXPECT_EQ(recordsOf(elementCounterListViewed).size(), 1u);
-    EXPECT_EQ(recordsOf(elementCounterTaptoViewElement).at(0)[PName::hotspotType], "Video");
+    EXPECT_EQ(recordsOf(elementCounterTaptoViewElement).at(0)[PName::elementType], "Hotspot Video");
 
-    // The visited row is filled again before its mark is due.
+    // The quick turn has sent the display away, and a tap on the scene brings it back.
+    play(1);
+    tap(Vec2(200, 250));
     openList();
+    // A row that is filled again before its mark is due draws none.
     auto& cell = *row("Weavers' Row").get<InteractionButton>();
     cell.setData({.title = "Another"});
     play(2);

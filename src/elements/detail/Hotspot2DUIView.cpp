@@ -32,7 +32,7 @@ void Hotspot2DUIView::buildTemplate()
     photoModal = &HotspotPhotoPanel::build(modal);
     videoModal = &HotspotVideoPanel::build(modal);
     panoModal = &HotspotTextCard::build(modal, "Panorama Panel", {Anchor::bottomLeft, {344, 0}, Vec2(Theme::margin)},
-        {.titleStyle = Theme::heading, .padding = Theme::margin, .maxHeight = 0.4f});
+        {.titleStyle = Theme::heading, .padding = Theme::margin, .maxHeight = 0.45f});
     // Where the video bars have theirs.
     closeButton = &iconButton(modal, "Close", Icon::close, {Anchor::topRight, {}, {12, 6}}, {});
     hidePanels();

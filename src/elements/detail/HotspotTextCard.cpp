@@ -1,9 +1,17 @@
 #include "elements/detail/HotspotTextCard.h"
 
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "input/triggers/KestoOpenHyperLink.h"
 
 namespace Kesto::MVC {
+
+namespace {
+
+constexpr int titleLines = 3;
+constexpr float moreBelowHeight = 32;
+
+} // namespace
 
 Text& descriptionParagraph(Node& parent)
 {
@@ -24,7 +32,9 @@ HotspotTextCard& HotspotTextCard::build(Node& parent, std::string name, const Pl
     card.lines->padding = Padding::all(look.padding);
     card.title = &paragraph(content, "Title", look.titleStyle);
     card.description = &descriptionParagraph(content);
-    card.description->color = Theme::secondaryText;
+    limitHeight(*card.title, look.titleStyle.size * look.titleStyle.lineHeight * (titleLines + 0.1f));
+    surface.add<Mask>(Theme::cornerRadius);
+    card.moreBelow = &scrim(surface, "More Below", Anchor::bottomStretch, moreBelowHeight, 1);
     return card;
 }
 
@@ -42,6 +52,7 @@ void HotspotTextCard::layOut()
 {
     RectTransform& rect = node().rect();
     rect.setHeight(std::min(lines->preferredSize(rect.size().x).y, maxHeight * rect.parentBounds().height()));
+    moreBelow->color.a = glm::clamp((scrollView->maxPosition() - scrollView->position()) / moreBelowHeight, 0.0f, 1.0f);
 }
 
 } // namespace Kesto::MVC

@@ -25,6 +25,8 @@ private:
     LayoutGroup* lines = nullptr;
     Text* title = nullptr;
     Text* description = nullptr;
+    /// Fades the last line out while there is more to scroll to.
+    Image* moreBelow = nullptr;
     float maxHeight = 1;
 };
 

@@ -44,7 +44,7 @@ void InteractionButton::setData(const Data& data)
     currentData = data;
     elementTitle->text = data.title;
     checkMarkOutline->fillAmount = 1;
-    checkMarkOutline->color = Theme::hairline;
+    checkMarkOutline->color = Theme::text.withAlpha(0.3f);
     setCheckMarkFill(0);
     if (data.isVisited)
         drawCheckMark();

@@ -20,7 +20,7 @@ public:
     void setVisibility(bool visible, Completion onComplete) override;
 
 private:
-    static constexpr float headerHeight = 64;
+    static constexpr float headerHeight = Theme::barHeight;
 
     void update() override { fitToRows(); }
     void fitToRows();
