@@ -56,8 +56,9 @@ struct HotspotScreenJourney : testing::Test, Journey {
 
     void open(int id)
     {
-        // By way of the sky, so that no neighbour keeps the gaze and covers this one with its preview.
-        turnTo(0, -70);
+        // From the side, so that no neighbour keeps the gaze and covers this one with its preview.
+        const Vec3 angles = toEuler(lookRotation(hotspot(id).worldPosition()));
+        turnTo(angles.y - 40, deltaDegrees(0, angles.x));
         lookAt(hotspot(id));
         play(1.5);
         records.clear();
