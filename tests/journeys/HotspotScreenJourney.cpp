@@ -52,7 +52,10 @@ struct HotspotScreenJourney : testing::Test, Journey {
 
     Node& hotspot(int id) { return widget("Hotspot " + std::to_string(id)); }
     Text& text(std::string_view name) { return *widget(name).get<Text>(); }
-    Usage& usage(int id) { return *(*std::ranges::find(stop().hotspotParent.hotspots, id, &QKContent::Hotspot::id))->usageRecord; }
+    Usage& usage(int id)
+    {
+        return *(*std::ranges::find(stop().hotspotParent.hotspots, id, &QKContent::Hotspot::id))->usageRecord;
+    }
 
     void open(int id)
     {
@@ -200,7 +203,8 @@ TEST_F(HotspotScreenJourney, APhotoKeepsItsShapeAndOnlyALongCaptionExpandsAndScr
 
 TEST_F(HotspotScreenJourney, AVideoIsSeenAndHeardObeysItsBarsAndEndsWithTheScreen)
 {
-    serve(Shots::sailing.film(), "-f lavfi -i color=0xFF8000:64x36:rate=10 -f lavfi -i sine=3000 -t 30 -pix_fmt yuv420p");
+    serve(
+        Shots::sailing.film(), "-f lavfi -i color=0xFF8000:64x36:rate=10 -f lavfi -i sine=3000 -t 30 -pix_fmt yuv420p");
     startAt(Tour::greatCourt);
     SoundRecorder sound(*this);
     const auto isHeard = [&] { return sound.tone(3000) > 0.03f; };
@@ -301,7 +305,10 @@ TEST_F(HotspotScreenJourney, TheListMarksWhatWasVisitedAndTurnsTheViewToTheChose
 
     tap(row("Sailing on the Mere"));
     waitForClosed(UIType::interactionsViewer);
-    waitFor([&] { return glm::distance(Camera::main()->node().forward(), normalized(hotspot(sailingVideo).worldPosition())) < 0.01f; });
+    waitFor([&] {
+        return glm::distance(Camera::main()->node().forward(), normalized(hotspot(sailingVideo).worldPosition()))
+            < 0.01f;
+    });
     EXPECT_EQ(recordsOf(elementCounterListViewed).size(), 1u);
     EXPECT_EQ(recordsOf(elementCounterTaptoViewElement).at(0)[PName::elementType], "Hotspot Video");
 

@@ -34,7 +34,7 @@ public:
     const QKContent::MediaItem* video = nullptr;
     const QKContent::MediaItem* photo = nullptr;
     const QKContent::MediaItem* panorama = nullptr;
-    /// Plays while the detail screen is open, whatever the `mediaType`.
+    /// The content carries it, and nothing plays it.
     const QKContent::MediaItem* audio = nullptr;
     std::shared_ptr<AssetIdentifier> videoCoverAssetIdentifier;
     std::shared_ptr<AssetIdentifier> photoAssetIdentifier;
