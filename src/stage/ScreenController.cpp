@@ -71,16 +71,16 @@ void ScreenController::loadScreens()
     registry.assignController(UIType::main, load<Main2DUIController>());
     registry.assignController(UIType::options, load<Options2DUIController>());
     registry.assignController(UIType::web2DOverlay, load<NativeWebOverlayController>());
+    registry.assignController(UIType::videoPlayer, load<Video2DUIController>());
     registry.assignController(UIType::hotspot, load<Hotspot2DUIController>());
     registry.assignController(UIType::splash, load<SplashScreenController>());
-    registry.assignController(UIType::videoPlayer, load<Video2DUIController>());
     registry.assignController(UIType::popupDialogue, load<PopupDialogue2DController>());
     registry.assignController(UIType::sceneDetail, load<SceneDetails2DUIController>());
     registry.assignController(UIType::mediaViewer, load<MediaViewer2DController>());
     registry.assignController(UIType::socialShare, load<SocialShare2DController>());
     registry.assignController(UIType::sceneNavigation, load<SceneNav2DController>());
-    registry.assignController(UIType::interactionsViewer, load<InteractionsController>());
     registry.assignController(UIType::actNow, load<ActNow2DController>());
+    registry.assignController(UIType::interactionsViewer, load<InteractionsController>());
 }
 
 void ScreenController::handleEnterLocation()
