@@ -8,7 +8,7 @@ vec4 shade()
     float facing = clamp(dot(normal, toEye), 0.0, 1.0);
     // 0 at the middle of the disc that the viewer sees, and 1 at its edge.
     float radius = sqrt(1.0 - facing * facing);
-    float pixel = fwidth(radius);
+    float pixel = length(vec2(dFdx(radius), dFdy(radius)));
 
     vec2 mirrored = panoramaUv(reflect(-toEye, normal));
     // At a fixed level, since the jump at the picture's seam would choose the smallest.
@@ -17,7 +17,7 @@ vec4 shade()
 
     vec3 surface = normalize(localPosition);
     float highlight = 0.55 * pow(max(dot(surface, normalize(vec3(-0.45, 0.68, -0.58))), 0.0), 45.0);
-    float rim = 0.9 * smoothstep(-pixel, pixel, radius - 0.968);
+    float rim = 0.95 * smoothstep(-pixel, pixel, radius + 2.6 * pixel - 0.988);
     float light = max(highlight, rim);
 
     float alpha = mix(reflectance, 1.0, light);

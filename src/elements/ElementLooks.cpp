@@ -20,6 +20,15 @@ void placeFacingViewer(Node& node, Vec3 localPosition)
     node.localRotation = lookRotation(localPosition);
 }
 
+void alignWithScreen(Node& node)
+{
+    const Camera* camera = Camera::main();
+    if (camera && !camera->isStereo)
+        node.setWorldRotation(camera->node().worldRotation());
+    else
+        node.localRotation = Quat();
+}
+
 std::optional<Vec2> offsetFromGaze(const Node& node)
 {
     const Camera* camera = Camera::main();

@@ -22,6 +22,10 @@ Node& worldCanvas(Node& parent, std::string name, float scale, int sortingOrder 
 /// Puts the node there, with its z axis pointing away from the viewer, so that a canvas on it reads right.
 void placeFacingViewer(Node&, Vec3 localPosition);
 
+/// On the phone, turns the node parallel to the screen, where perspective would stretch a disc near the edge into an
+/// ellipse. In VR the lenses undo that, and the node is turned as its parent is.
+void alignWithScreen(Node&);
+
 /// From the centre of the view to the node, as a share of the view's width and height. None behind the camera.
 std::optional<Vec2> offsetFromGaze(const Node&);
 

@@ -18,8 +18,8 @@ namespace {
 constexpr float snugRing = 0.4f;
 constexpr float restingGlyphAlpha = 0.5f;
 
-// Perspective stretches what is far from the centre, which the scale makes up for.
-const AnimationCurve scaleCurve{{{0, 1.12f}, {0.15f, 1}, {0.5f, 0.72f}}};
+// Perspective enlarges what is far from the centre, which the scale makes up for.
+const AnimationCurve scaleCurve{{{0, 1.12f}, {0.15f, 1}, {0.5f, 0.68f}}};
 const AnimationCurve alphaCurve{{{0, 1}, {0.5f, 0.7f}}};
 
 /// So that the hotspots of a stop do not pulse in step.

@@ -58,6 +58,8 @@ HotspotPreview& HotspotPreview::build(Node& canvas, const HotspotModel& model)
         self.buildPicture(face, model.mediaType == MediaType::panorama);
     }
 
+    shape(face, "Frame", Color::white(0.35f), {}, cornerRadius).outlineWidth = 1;
+
     float bottom = above + HotspotIcon::diameter / 2 + 10;
     bottom =
         self.addLine(label(card, "Title", Theme::centered(Theme::strong), {}, model.title), bottom, 2, {0.5f, 0.25f});
@@ -65,7 +67,7 @@ HotspotPreview& HotspotPreview::build(Node& canvas, const HotspotModel& model)
         Text& description = label(card, "Description", Theme::centered(Theme::caption), {}, model.description);
         description.isRichText = true;
         description.color = Theme::secondaryText;
-        bottom = self.addLine(description, bottom + 3, hasPicture ? 2 : 4, {0.75f, 0.35f});
+        bottom = self.addLine(description, bottom + 3, hasPicture ? 3 : 5, {0.75f, 0.35f});
     }
     card.rect().sizeDelta.y = bottom + padding;
     card.setActive(false);

@@ -35,11 +35,11 @@ void HotspotView::buildTemplate()
     node().localScale = Vec3(colliderScale);
     sphereCollider = &node().add<SphereCollider>(restingRadius);
 
-    Node& root = node().addChild("Root");
-    root.localScale = Vec3(0);
+    rootTransform = &node().addChild("Root");
+    rootTransform->localScale = Vec3(0);
     constexpr float unit = canvasUnit * distanceFromViewer / (colliderScale * HotspotIcon::rootScale);
-    hoverCanvasGroup = &worldCanvas(root, "Hover", unit, 1).add<CanvasGroup>();
-    icon = &HotspotIcon::build(root, *hoverCanvasGroup, unit);
+    hoverCanvasGroup = &worldCanvas(*rootTransform, "Hover", unit, 1).add<CanvasGroup>();
+    icon = &HotspotIcon::build(*rootTransform, *hoverCanvasGroup, unit);
 }
 
 void HotspotView::initSelf()
@@ -151,6 +151,7 @@ void HotspotView::updateHotspotFocus()
     const auto offset = isLive() ? offsetFromGaze(node()) : std::nullopt;
     if (!offset)
         return;
+    alignWithScreen(*rootTransform);
     icon->showDistanceFromGaze(glm::length(*offset));
     if (preview && model->state.value() == State::hover)
         preview->updateParallax(*offset);

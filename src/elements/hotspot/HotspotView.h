@@ -42,6 +42,7 @@ private:
     void updateHotspotFocus();
 
     SphereCollider* sphereCollider = nullptr;
+    Node* rootTransform = nullptr;
     CanvasGroup* hoverCanvasGroup = nullptr;
     HotspotIcon* icon = nullptr;
     HotspotPreview* preview = nullptr;

@@ -22,7 +22,7 @@ constexpr float pressedScale = 1.4f;
 constexpr float gazeReach = 0.3f;
 
 const AnimationCurve scaleCurve{{{0.03f, focusedScale}, {gazeReach, 0.5f}}};
-const AnimationCurve alphaCurve{{{0.1f, 1}, {gazeReach, 0.88f}}};
+const AnimationCurve alphaCurve{{{0.1f, 1}, {gazeReach, 0.94f}}};
 
 /// The labels have the theme's sizes while the sphere has the focus.
 constexpr float labelUnit = canvasUnit * TriggerModel::distanceFromViewer / focusedScale;

@@ -24,7 +24,7 @@ PlaneControls& PlaneControls::build(Node& parent)
     auto& self = canvas.add<PlaneControls>();
     self.videoPlayControls = &canvas.add<CanvasGroup>();
 
-    Image& disc = shape(canvas, "Button", Theme::glass, {Anchor::center, Vec2(diameter)}, Image::fullyRound);
+    Image& disc = shape(canvas, "Button", Theme::ink.withAlpha(0.72f), {Anchor::center, Vec2(diameter)}, Image::fullyRound);
     disc.raycastTarget = true;
     disc.hitMargin = Theme::gap / 2;
     self.videoControlTrigger = &disc.node().add<KestoEventTrigger>();
@@ -38,8 +38,8 @@ PlaneControls& PlaneControls::build(Node& parent)
     self.replayIcon = addIcon("Replay", Icon::replay);
     self.loadingIcon = &loadingRing(disc.node());
 
-    const Place below{Anchor::center, {diameter + 12, 5}, {0, -diameter / 2 - 10}};
-    Image& track = shape(canvas, "Track", Theme::glass, below, Image::fullyRound);
+    const Place below{Anchor::center, {diameter + 12, 6}, {0, -diameter / 2 - 10}};
+    Image& track = shape(canvas, "Track", Theme::panel, below, Image::fullyRound);
     self.progressBar = &shape(track.node(), "Progress", Theme::accent, {Anchor::fill, {}, Vec2(1)}, Image::fullyRound);
     self.progressBar->fillMethod = Fill::Method::horizontal;
     self.progressBar->fillAmount = 0;
