@@ -1,4 +1,4 @@
-// A sphere that holds the 360-degree picture of the main texture, as a crystal ball would. The viewer looks along z.
+// A sphere of radius 1 that holds the main texture's 360-degree picture, as a crystal ball would, seen along z.
 uniform float _Alpha;
 uniform vec4 _Placeholder;
 
@@ -11,6 +11,8 @@ vec4 shade()
 #else
     vec3 picture = _Placeholder.rgb;
 #endif
-    // The glass's rim lies over the edge, and hides the mesh's corners.
-    return vec4(picture * mix(0.6, 1.0, smoothstep(0.1, 0.7, facing)), _Alpha * step(0.2, facing)) * tint;
+    // It ends beneath the glass's rim.
+    float radius = sqrt(max(1.0 - facing * facing, 0.0)) * length(localPosition);
+    float inside = step(radius + fwidth(radius), 0.975);
+    return vec4(picture * mix(0.6, 1.0, smoothstep(0.1, 0.7, facing)), _Alpha * inside) * tint;
 }

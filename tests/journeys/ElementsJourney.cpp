@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "playback/KestoVideoPlayer.h"
+#include "presentation/ScreenModels.h"
 #include "presentation/widgets/AssetPicture.h"
 #include "support/Journey.h"
 #include "support/SoundRecorder.h"
@@ -116,7 +117,8 @@ struct ElementsJourney : testing::Test, Journey {
 
     void closeDetails(Where where = Where::current())
     {
-        key(Key::escape);
+        waitFor([&] { return canTap("Close"); }, where);
+        tap("Close");
         waitForClosed(UIType::hotspot, where);
     }
 
@@ -125,6 +127,8 @@ struct ElementsJourney : testing::Test, Journey {
         play(1.5);
         waitFor([&] { return sound.peak(1.5) < silence; }, where);
     }
+
+    void openCallsToAction() { post<RequestUI>(UIType::actNow, std::make_shared<ActNowModel>(stop())); }
 
     Vec2 middle() const { return display.screenSize() / 2.0f; }
 };
@@ -286,7 +290,7 @@ TEST_F(ElementsJourney, AVideoPlaneFillsItsCornersAndPlaysPausesAndReplays)
     }
 
     // A screen that opens meanwhile must not make the first start look like a resumption.
-    post<RequestUI>(UIType::actNow);
+    openCallsToAction();
     post<DismissUI>(UIType::actNow);
     waitForClosed(UIType::actNow);
     waitForSilence(sound);
@@ -368,7 +372,7 @@ TEST_F(ElementsJourney, APlanesPictureHoldsTheSceneChangeUntilItArrives)
     server.fail({Failure::stall, Shots::ascent.pictureFolder(), "GET"});
     startAt(greatCourt);
     post<NavigateToScene>(NavigateToScene::Mode::byId, readingRoom);
-    waitFor([&] { return plane(wallPhoto).mediaRenderer->material.mainTexture != nullptr; });
+    ASSERT_TRUE(waitUntil([&] { return !server.requests(Shots::ascent.pictureFolder()).empty(); }));
     play(2);
     EXPECT_EQ(stopId(), greatCourt);
     server.heal();
@@ -392,7 +396,7 @@ TEST_F(ElementsJourney, ElementsThatCannotBePlacedAreLeftOut)
 TEST_F(ElementsJourney, ElementsUnloadedUnderAScreenComeBackUnblocked)
 {
     startAt(readingRoom);
-    post<RequestUI>(UIType::actNow);
+    openCallsToAction();
     waitFor(UIType::actNow);
     goToStop(greatCourt);
     post<DismissUI>(UIType::actNow);

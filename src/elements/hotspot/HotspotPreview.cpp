@@ -130,14 +130,15 @@ void HotspotPreview::show()
     turnPanorama();
 }
 
-void HotspotPreview::hide()
+void HotspotPreview::hide(Completion onHidden)
 {
     if (!std::exchange(isShowingPreview, false))
         return;
     fade(0, 0);
-    delayedCall(transition, Cadence::longer, [this] {
+    delayedCall(transition, Cadence::longer, [this, onHidden = std::move(onHidden)] {
         node().setActive(false);
         turning.dropCallbacks();
+        onHidden();
     });
 }
 

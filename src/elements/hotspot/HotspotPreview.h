@@ -30,7 +30,8 @@ public:
     void releasePicture();
 
     void show();
-    void hide();
+    /// `onHidden` is not called if it shows again first, or was not showing.
+    void hide(Completion onHidden);
     /// Shifts the card's layers against each other, by where the hotspot is in the view.
     void updateParallax(Vec2 offsetFromGaze);
 

@@ -18,6 +18,8 @@ constexpr float distanceFromViewer = 4;
 constexpr float colliderScale = 2;
 constexpr float restingRadius = 0.16f;
 constexpr float previewRadius = 0.6f;
+/// A preview lies over every element but its own icon.
+constexpr int previewOrder = 1;
 
 Icon iconOf(const HotspotModel& model)
 {
@@ -38,7 +40,7 @@ void HotspotView::buildTemplate()
     rootTransform = &node().addChild("Root");
     rootTransform->localScale = Vec3(0);
     constexpr float unit = canvasUnit * distanceFromViewer / (colliderScale * HotspotIcon::rootScale);
-    hoverCanvasGroup = &worldCanvas(*rootTransform, "Hover", unit, 1).add<CanvasGroup>();
+    hoverCanvasGroup = &worldCanvas(*rootTransform, "Hover", unit, previewOrder).add<CanvasGroup>();
     icon = &HotspotIcon::build(*rootTransform, *hoverCanvasGroup, unit);
 }
 
@@ -138,12 +140,13 @@ void HotspotView::setHoverPreviewState(bool isShowing)
     if (!preview)
         return;
     sphereCollider->radius = isShowing ? previewRadius : restingRadius;
-    // Over its own card, which lies over every other element.
-    icon->node().get<Canvas>()->order.sortingOrder = isShowing ? 2 : 0;
-    if (isShowing)
+    int& iconOrder = icon->node().get<Canvas>()->order.sortingOrder;
+    if (isShowing) {
+        iconOrder = previewOrder + 1;
         preview->show();
-    else
-        preview->hide();
+    } else {
+        preview->hide({*this, [&iconOrder] { iconOrder = 0; }});
+    }
 }
 
 void HotspotView::updateHotspotFocus()

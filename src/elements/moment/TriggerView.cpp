@@ -40,10 +40,12 @@ void TriggerView::buildTemplate()
     phoneModeEventTrigger = &node().add<KestoEventTrigger>();
     vrModeEventTrigger = &node().add<KestoEventTrigger>();
 
-    const auto mesh = Mesh::sphere(radius, Mesh::Facing::outward);
-    triggerSphereRenderer = &node().addChild("Sphere").add<MeshRenderer>(mesh, Material("Globe"));
+    Node& sphere = node().addChild("Sphere");
+    sphere.localScale = Vec3(radius);
+    const auto mesh = Mesh::sphere(1, Mesh::Facing::outward, 32);
+    triggerSphereRenderer = &sphere.add<MeshRenderer>(mesh, Material("Globe"));
     triggerSphereRenderer->material.setColor("_Placeholder", Theme::placeholder);
-    glassReflectionRenderer = &node().addChild("Glass").add<MeshRenderer>(mesh, Material("Glass"));
+    glassReflectionRenderer = &sphere.addChild("Glass").add<MeshRenderer>(mesh, Material("Glass"));
     buildLabels(worldCanvas(node(), "Labels", labelUnit));
 }
 
