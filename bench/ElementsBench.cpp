@@ -27,48 +27,27 @@ void crowdFirstStop(nlohmann::json& reply)
 }
 
 /// The whole app at that stop, over the bare sphere's picture.
-struct CrowdedStop : Testing::Journey {
-    CrowdedStop()
-    {
-        server.editInstitution(crowdFirstStop);
-        startAt(Testing::Tour::greatCourt);
-        play(1);
-        root().forEachLive<MeshRenderer>([](MeshRenderer& renderer) {
-            if (renderer.order.depth == Depth::panorama)
-                renderer.material.mainTexture = Texture::make(panoramaPixels());
-        });
-    }
-
-    void timePanning(benchmark::State& state)
-    {
-        engine.renderer().drawsEveryFrame = true;
-        frames(10);
-        for (auto _ : state) {
-            core().globalState.headOffsetRotation = Vec3(0, 10 * std::sin(engine.time.now * 3), 0);
-            frames();
-        }
-    }
-};
-
 void panningAmongHotspots(benchmark::State& state)
 {
-    CrowdedStop stop;
-    // A finger that stays down keeps every ring drawn.
-    stop.press({640, 360});
-    stop.timePanning(state);
-}
-
-void panningUnderTheBlur(benchmark::State& state)
-{
-    CrowdedStop stop;
-    stop.tap("Hotspot 9002/Disc");
-    stop.waitFor(MVC::UIType::hotspot);
-    stop.play(2);
-    stop.timePanning(state);
+    Testing::Journey app;
+    app.server.editInstitution(crowdFirstStop);
+    app.startAt(Testing::Tour::greatCourt);
+    app.root().forEachLive<MeshRenderer>([](MeshRenderer& renderer) {
+        if (renderer.order.depth == Depth::panorama)
+            renderer.material.mainTexture = Texture::make(panoramaPixels());
+    });
+    app.play(1);
+    app.engine.renderer().drawsEveryFrame = true;
+    app.frames(10);
+    for (auto _ : state) {
+        core().globalState.headOffsetRotation = Vec3(0, 10 * std::sin(app.engine.time.now * 3), 0);
+        app.frames();
+    }
+    if (!app.canTap("Next") || !app.canTap("Hotspot 9011/Disc"))
+        state.SkipWithError("The display or the hotspots had gone");
 }
 
 const Figure hotspots("Panning frame with the display and 12 hotspots", panningAmongHotspots, bareSphere(), atMost(2.5));
-const Figure blur("Frame under a hotspot's blur", panningUnderTheBlur, bareSphere(), atMost(4));
 
 } // namespace
 

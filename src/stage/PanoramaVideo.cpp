@@ -53,8 +53,14 @@ void PanoramaController::handleVideoStateChanged(StateChanged& note)
     else if (currentPlayer == note.player)
         currentPlayer = nullptr;
 
-    if (!isCurrent || (note.player != introVideoPlayer && note.player != mainVideoPlayer))
+    if (!isCurrent)
         return;
+    if (note.player != introVideoPlayer && note.player != mainVideoPlayer) {
+        // A 360 moment has borrowed the sphere, and would leave its last frame there.
+        if (hasEnded && note.player->renderer3D == view().backgroundRenderer)
+            view().setMainTexture();
+        return;
+    }
     if (std::exchange(isAwaitingVideo, false))
         uncoverView();
     if (hasEnded)

@@ -369,15 +369,24 @@ TEST_F(ElementsJourney, ElementsWorkWithoutTheirPictures)
 
 TEST_F(ElementsJourney, APlanesPictureHoldsTheSceneChangeUntilItArrives)
 {
-    server.fail({Failure::stall, Shots::ascent.pictureFolder(), "GET"});
+    // An address of its own, since the start-up waits for the same picture as a location's cover.
+    server.editInstitution([](nlohmann::json& reply) {
+        auto& photo = recordOf(reply, wallPhoto)["media_item"];
+        std::string text = photo.dump();
+        const std::string own = Shots::lakePhoto.pictureFolder();
+        for (auto at = text.find(own); at != text.npos; at = text.find(own))
+            text.replace(at, own.size(), Shots::domePhoto.pictureFolder());
+        photo = nlohmann::json::parse(text);
+    });
+    server.fail({Failure::stall, Shots::domePhoto.pictureFolder(), "GET"});
     startAt(greatCourt);
     post<NavigateToScene>(NavigateToScene::Mode::byId, readingRoom);
-    ASSERT_TRUE(waitUntil([&] { return !server.requests(Shots::ascent.pictureFolder()).empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !server.requests(Shots::domePhoto.pictureFolder()).empty(); }));
     play(2);
     EXPECT_EQ(stopId(), greatCourt);
     server.heal();
     waitFor([&] { return stopId() == readingRoom; });
-    EXPECT_TRUE(plane(boardVideo).mediaRenderer->material.mainTexture);
+    EXPECT_TRUE(plane(wallPhoto).mediaRenderer->material.mainTexture);
 }
 
 TEST_F(ElementsJourney, ElementsThatCannotBePlacedAreLeftOut)
