@@ -40,14 +40,16 @@ void panningAmongHotspots(benchmark::State& state)
     app.engine.renderer().drawsEveryFrame = true;
     app.frames(10);
     for (auto _ : state) {
-        core().globalState.headOffsetRotation = Vec3(0, 10 * std::sin(app.engine.time.now * 3), 0);
+        // Too slowly for the display to make way.
+        core().globalState.headOffsetRotation = Vec3(0, 6 + 5 * std::sin(app.engine.time.now * 3), 0);
         app.frames();
     }
     if (!app.canTap("Next") || !app.canTap("Hotspot 9011/Disc"))
         state.SkipWithError("The display or the hotspots had gone");
 }
 
-const Figure hotspots("Panning frame with the display and 12 hotspots", panningAmongHotspots, bareSphere(), atMost(2.5));
+const Figure hotspots(
+    "Panning frame with the display and 12 hotspots", panningAmongHotspots, bareSphere(), atMost(2.5));
 
 } // namespace
 

@@ -70,7 +70,7 @@ struct ElementsJourney : testing::Test, Journey {
         waitFor([&] { return view.model->state.value() == wanted; }, where);
     }
 
-    /// From the sky, so that no neighbour keeps the focus.
+    /// In one jump from the sky, so that the gaze crosses no other element.
     void focus(const auto& view, Where where = Where::current())
     {
         turnTo(core().globalState.headOffsetRotation.value().y, -80, where);
@@ -162,14 +162,20 @@ TEST_F(ElementsJourney, HotspotsLieOnWhatTheyDescribeAndPreviewItUnderTheGaze)
         }
     }
     EXPECT_EQ(visitedCount(), 0);
+
+    // A preview gives way to a neighbour that lies beneath it.
+    focus(hotspot(towerPanorama));
+    lookAt(hotspot(clockPhoto).node());
+    waitForState(hotspot(clockPhoto), State::hover);
+    EXPECT_EQ(hotspot(towerPanorama).model->state.value(), State::atRest);
 }
 
 TEST_F(ElementsJourney, EveryKindOfHotspotOpensByATapAndComesBackVisited)
 {
     startAt(greatCourt);
     int visited = 0;
-    for (const auto& [id, type] : {std::pair{weaversText, ""}, {clockPhoto, "Image"}, {towerPanorama, "Pano"},
-             {sailingVideo, "Video"}}) {
+    for (const auto& [id, type] :
+        {std::pair{weaversText, ""}, {clockPhoto, "Image"}, {towerPanorama, "Pano"}, {sailingVideo, "Video"}}) {
         SCOPED_TRACE(id);
         HotspotView& view = hotspot(id);
         focus(view);

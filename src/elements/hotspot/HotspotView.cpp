@@ -14,10 +14,12 @@ namespace Kesto::MVC {
 namespace {
 
 constexpr float distanceFromViewer = 4;
-/// Of the view's node, and so of the collider: the gaze finds a hotspot within 5 degrees, and keeps it within 17.
+/// Of the view's node, and so of the collider: the gaze finds a hotspot within 5 degrees, and keeps it within 13.
 constexpr float colliderScale = 2;
 constexpr float restingRadius = 0.16f;
 constexpr float previewRadius = 0.6f;
+/// The larger sphere lies behind the other hotspots, so that the gaze still finds a close neighbour.
+constexpr float previewDepth = 0.7f;
 /// A preview lies over every element but its own icon.
 constexpr int previewOrder = 1;
 
@@ -140,6 +142,7 @@ void HotspotView::setHoverPreviewState(bool isShowing)
     if (!preview)
         return;
     sphereCollider->radius = isShowing ? previewRadius : restingRadius;
+    sphereCollider->center.z = isShowing ? previewDepth : 0;
     int& iconOrder = icon->node().get<Canvas>()->order.sortingOrder;
     if (isShowing) {
         iconOrder = previewOrder + 1;

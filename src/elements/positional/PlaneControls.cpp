@@ -24,7 +24,8 @@ PlaneControls& PlaneControls::build(Node& parent)
     auto& self = canvas.add<PlaneControls>();
     self.videoPlayControls = &canvas.add<CanvasGroup>();
 
-    Image& disc = shape(canvas, "Button", Theme::ink.withAlpha(0.72f), {Anchor::center, Vec2(diameter)}, Image::fullyRound);
+    Image& disc =
+        shape(canvas, "Button", Theme::ink.withAlpha(0.72f), {Anchor::center, Vec2(diameter)}, Image::fullyRound);
     disc.raycastTarget = true;
     disc.hitMargin = Theme::gap / 2;
     self.videoControlTrigger = &disc.node().add<KestoEventTrigger>();
