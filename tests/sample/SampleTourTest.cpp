@@ -8,6 +8,7 @@
 #include "tour/Tour.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace Kesto::Testing {
 namespace {
@@ -37,9 +38,12 @@ TEST_F(SampleTour, BuildsWithoutComplaintAndHasEveryFileThatAnyDeviceAsksFor)
 
     for (const QKContent::Institution* institution : {&std::as_const(*tour), &onSmallDevice}) {
         ASSERT_EQ(ids(institution->orderedLocations), (std::vector{101, 102}));
+        std::set<std::string> addresses;
         for (const QKContent::Location* location : institution->orderedLocations) {
-            for (const auto& asset : location->assetIdentifiers)
+            for (const auto& asset : location->assetIdentifiers) {
                 EXPECT_EQ(fetch({HttpClient::Method::head, asset->url()}).status, 200) << asset->url();
+                EXPECT_TRUE(addresses.insert(asset->url()).second) << "Used twice: " << asset->url();
+            }
         }
     }
 }

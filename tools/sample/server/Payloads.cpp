@@ -58,6 +58,11 @@ std::string mediaUrl(const std::string& origin, std::string_view path)
     return origin + "/media/" + std::string(path);
 }
 
+/// The app reports two assets with one address as an error, so a file's second use adds a query, which is ignored.
+const std::string asCover = "?use=cover";
+/// A hotspot's film is fetched in two sizes, the second by an address derived from this ending. A flat one has but one.
+const std::string inAnySize = "?size=2880_30_5";
+
 class LocationWriter {
 public:
     LocationWriter(const std::string& origin, bool registration)
@@ -70,7 +75,7 @@ public:
     {
         json record = {{"loc_id", location.id}, {"name", location.words.title}, {"privacy", "public"},
             {"description", location.words.description}, {"registration", {{"enabled", registration}}},
-            {"cover_photo", {{"full", url(location.cover->picture(pictureWidths.front()))}}},
+            {"cover_photo", {{"full", url(location.cover->picture(pictureWidths.front())) + asCover}}},
             {"actionButtons", {{"actions", actions()}}}, {"tours", json::array({tour(location)})}};
         for (const char* list : {"stops", "panoramas", "videos", "photos", "audio"})
             record[list] = json::array();
@@ -141,8 +146,13 @@ private:
             return item;
         item["meta2"] = item["description"];
         item["external_url"] = url(shot->isSphere() ? shot->pictureFolder() : shot->picture(pictureWidths.front()));
-        if (shot->isFilm())
-            item["video"] = video(hotspot.id, hotspot.words, *shot);
+        if (!shot->isFilm())
+            return item;
+        item["video"] = video(hotspot.id, hotspot.words, *shot);
+        if (!shot->isSphere()) {
+            item["external_url"] = url(shot->picture(pictureWidths.front())) + asCover;
+            item["video"]["url"] = url(shot->film()) + inAnySize;
+        }
         return item;
     }
 
