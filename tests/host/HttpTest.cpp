@@ -1,4 +1,5 @@
 #include "engine/ports/HttpClient.h"
+#include "host/net/CurlHttpClient.h"
 #include "host/net/NetworkPolicy.h"
 #include "host/net/ProbingConnectivity.h"
 #include "server/SampleServer.h"
@@ -169,7 +170,7 @@ TEST_F(HttpThreaded, SignsARequestWithItsSessionToken)
 TEST_F(HttpThreaded, ConnectivityIsVerifiedByA204AloneAndNoticesChanges)
 {
     using enum Connectivity::Status;
-    Host::ProbingConnectivity connectivity(http, harness.device, harness.clock);
+    Host::ProbingConnectivity connectivity(dynamic_cast<Host::CurlHttpClient&>(http), harness.device, harness.clock);
     std::vector<Connectivity::Status> heard;
     connectivity.statusChanged.connect(harness, [&](auto status) { heard.push_back(status); });
     const auto hearsAfter = [&](double seconds, Connectivity::Status status) {
@@ -195,6 +196,17 @@ TEST_F(HttpThreaded, ConnectivityIsVerifiedByA204AloneAndNoticesChanges)
         server.heal();
         EXPECT_TRUE(hearsAfter(2, netVerified));
     }
+
+    server.fail({Failure::stall});
+    http.send({.url = server.url("/download")}, {harness, [](const HttpClient::Response&) {}});
+    for (const double seconds : {2, 4, 4}) {
+        harness.clock.advance(seconds);
+        connectivity.update();
+    }
+    EXPECT_EQ(connectivity.status(), netVerified) << "the app's own traffic may hold a probe up";
+    EXPECT_TRUE(hearsAfter(8, offline));
+    server.heal();
+    EXPECT_TRUE(hearsAfter(2, netVerified));
 
     server.switchOff();
     connectivity.verifyWith("");

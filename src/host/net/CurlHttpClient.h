@@ -19,6 +19,9 @@ public:
 
     std::shared_ptr<Exchange> send(Request, Callback<void(Response)> completion) override;
 
+    /// Those whose completion is still to come.
+    std::size_t exchangeCount() const { return awaited.size(); }
+
     /// Once a frame: calls the completions that are due.
     void update();
 

@@ -1,7 +1,7 @@
 #include "host/net/ProbingConnectivity.h"
 
 #include "engine/ports/Clock.h"
-#include "engine/ports/HttpClient.h"
+#include "host/net/CurlHttpClient.h"
 
 namespace Kesto::Host {
 
@@ -9,11 +9,12 @@ namespace {
 
 constexpr double secondsBetweenProbes = 2;
 constexpr double secondsForAnAnswer = 4;
+constexpr double secondsForAnAnswerInTraffic = 15;
 constexpr int statusNoContent = 204;
 
 } // namespace
 
-ProbingConnectivity::ProbingConnectivity(HttpClient& http, const Device& device, const Clock& clock)
+ProbingConnectivity::ProbingConnectivity(CurlHttpClient& http, const Device& device, const Clock& clock)
     : http(http)
     , device(device)
     , clock(clock)
@@ -32,7 +33,10 @@ void ProbingConnectivity::update()
 {
     if (!probeUrl || clock.seconds() < deadline)
         return;
-    if (isProbing || device.reachability() == Reachability::notReachable)
+    const bool isReachable = device.reachability() != Reachability::notReachable;
+    if (isProbing && isReachable && isProbeCrowdedOut())
+        deadline = clock.seconds() + 1;
+    else if (isProbing || !isReachable)
         conclude(false);
     else if (probeUrl->empty())
         conclude(true);
@@ -43,11 +47,19 @@ void ProbingConnectivity::update()
 void ProbingConnectivity::probe()
 {
     isProbing = true;
-    deadline = clock.seconds() + secondsForAnAnswer;
+    probeStart = clock.seconds();
+    deadline = probeStart + secondsForAnAnswer;
     const auto judge = [this](const HttpClient::Response& response) {
         conclude(response.succeeded() && response.status == statusNoContent);
     };
     http.send({.url = *probeUrl, .headers = {{"Cache-Control", "no-cache"}}}, {latestProbe, judge});
+}
+
+// A download fills a slow line, and going offline for that would fail every file that is still to come.
+bool ProbingConnectivity::isProbeCrowdedOut() const
+{
+    return verdict == Status::netVerified && http.exchangeCount() > 1
+        && clock.seconds() < probeStart + secondsForAnAnswerInTraffic;
 }
 
 void ProbingConnectivity::conclude(bool isOnline)

@@ -7,16 +7,17 @@
 
 namespace Kesto {
 class Clock;
-class HttpClient;
-} // namespace Kesto
+}
 
 namespace Kesto::Host {
+
+class CurlHttpClient;
 
 /// Asks the probe's URL every few seconds. Anything but a timely 204 is offline, never an error or a mismatch: those
 /// leave the app undecided, and a downloaded tour should open behind a captive portal too.
 class ProbingConnectivity final : public Connectivity {
 public:
-    ProbingConnectivity(HttpClient&, const Device&, const Clock&);
+    ProbingConnectivity(CurlHttpClient&, const Device&, const Clock&);
 
     Status status() const override { return verdict; }
     void verifyWith(const std::string& url) override;
@@ -26,15 +27,17 @@ public:
 
 private:
     void probe();
+    bool isProbeCrowdedOut() const;
     void conclude(bool isOnline);
 
-    HttpClient& http;
+    CurlHttpClient& http;
     const Device& device;
     const Clock& clock;
 
     std::optional<std::string> probeUrl;
     Owner latestProbe;
     bool isProbing = false;
+    double probeStart = 0;
     /// Of the probe under way, or else for the next to start.
     double deadline = 0;
     Status verdict = Status::pendingVerification;
