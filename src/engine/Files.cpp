@@ -109,13 +109,16 @@ std::error_code Writer::prepare()
 
 std::error_code Writer::open()
 {
-    std::error_code ignored;
-    fs::create_directories(temporary.parent_path(), ignored);
+    std::error_code folderError;
+    fs::create_directories(temporary.parent_path(), folderError);
     // A leftover of a crash would keep its old permissions.
     ::unlink(temporary.c_str());
     const mode_t mode = access == Access::ownerOnly ? 0600 : 0666;
     descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    return descriptor < 0 ? lastError() : std::error_code();
+    if (descriptor >= 0)
+        return {};
+    // Why the folder is missing says more than that it is.
+    return errno == ENOENT && folderError ? folderError : lastError();
 }
 
 std::error_code Writer::write(std::string_view bytes)

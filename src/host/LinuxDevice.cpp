@@ -70,7 +70,8 @@ std::int64_t LinuxDevice::freeDiskMegabytes() const
 {
     std::error_code error;
     const auto space = std::filesystem::space(facts.dataFolder, error);
-    return error ? 0 : static_cast<std::int64_t>(space.available >> 20);
+    const bool isWritable = access(facts.dataFolder.c_str(), W_OK) == 0;
+    return error || !isWritable ? 0 : static_cast<std::int64_t>(space.available >> 20);
 }
 
 int LinuxDevice::preference(const std::string& key) const

@@ -9,13 +9,17 @@ namespace Kesto::Services {
 /// replaces the destination; any other leaves nothing behind.
 class DownloadHandlerFile final : public HttpClient::Sink {
 public:
-    explicit DownloadHandlerFile(const std::string& destinationFile);
+    /// `onDiskError` runs on the client's thread.
+    DownloadHandlerFile(const std::string& destinationFile, std::function<void()> onDiskError);
 
     std::error_code write(std::string_view bytes) override;
     std::error_code finish(const HttpClient::Response&) override;
 
 private:
+    std::error_code reported(std::error_code) const;
+
     Files::Writer writer;
+    const std::function<void()> onDiskError;
     bool isEmpty = true;
 };
 

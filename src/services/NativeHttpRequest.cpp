@@ -51,8 +51,10 @@ HttpClient::Request NativeHttpRequest::buildEngineRequest() const
         if (!command.contentType.empty())
             request.headers.emplace(request.headers.begin(), "Content-Type", command.contentType);
     }
-    if (command.verb != Verb::head && !httpRequest->destinationFile.empty())
-        request.sink = std::make_unique<DownloadHandlerFile>(httpRequest->destinationFile);
+    if (command.verb != Verb::head && !httpRequest->destinationFile.empty()) {
+        request.sink = std::make_unique<DownloadHandlerFile>(
+            httpRequest->destinationFile, [sender = httpRequest] { sender->couldNotStore = true; });
+    }
     return request;
 }
 
@@ -68,9 +70,9 @@ void NativeHttpRequest::start(Completion onEnd)
 
 void NativeHttpRequest::updateProgress()
 {
-    httpRequest->contentLength = engineRequest->contentLength();
+    httpRequest->contentLength = contentLength();
     if (MediaBundle* monitor = httpRequest->progressMonitor.get()) {
-        progress->update(engineRequest->receivedBytes(), httpRequest->contentLength);
+        progress->update(downloadedBytes(), httpRequest->contentLength);
         monitor->updateProgress(*progress);
     }
 }

@@ -15,6 +15,9 @@ public:
     /// `onEnd` may destroy this object.
     void start(Completion onEnd);
     bool isFinished() const { return response.has_value(); }
+    std::uint64_t downloadedBytes() const { return engineRequest->receivedBytes(); }
+    /// 0 until the server has announced one.
+    std::uint64_t contentLength() const { return engineRequest->contentLength(); }
     void updateProgress();
 
     /// Each writes the outcome into the request.

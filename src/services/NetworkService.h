@@ -47,6 +47,8 @@ public:
         std::optional<std::string> responseBody;
         /// As the server announced it; 0 when it did not.
         std::uint64_t contentLength = 0;
+        /// The error is the disk's and not the network's.
+        std::atomic<bool> couldNotStore = false;
 
     private:
         friend class NetworkService;

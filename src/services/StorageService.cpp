@@ -150,15 +150,23 @@ bool StorageService::handleDownloadAssetRequest(const std::shared_ptr<DownloadAs
     return false;
 }
 
-void StorageService::startExchange(const std::shared_ptr<DownloadAssetRequest>& request)
+void StorageService::startExchange(const std::shared_ptr<DownloadAssetRequest>& request, bool mayStream)
 {
     const AssetIdentifier& asset = *request->assetIdentifier;
     const bool isCached = asset.forcedCached || core().config.content.userWantsOfflineMode();
     // A reply that has to pass a check waits for it in memory.
-    const bool isStreamed = isCached && !request->accepts;
-    HttpRequest::make(*asset.httpCommand, isStreamed ? asset.absolutePath : "", request->mediaManager)
-        ->send(workQueue, *this,
-            [this, request, isCached](HttpRequest& exchange) { completeDownload(*request, exchange, isCached); });
+    const bool isStreamed = mayStream && isCached && !request->accepts;
+    const auto complete = [this, request, isCached](HttpRequest& exchange) {
+        // A full or read-only disk must not keep from the tour what it is waiting to show.
+        if (exchange.couldNotStore && rawDataRequests.contains(request->assetIdentifier.get()))
+            startExchange(request, false);
+        else
+            completeDownload(*request, exchange, isCached);
+    };
+    // The bundle expects one transfer for each download.
+    const Handle<MediaBundle> monitor = mayStream ? request->mediaManager : nullptr;
+    HttpRequest::make(*asset.httpCommand, isStreamed ? asset.absolutePath : "", monitor)
+        ->send(workQueue, *this, complete);
 }
 
 void StorageService::completeDownload(const DownloadAssetRequest& request, HttpRequest& exchange, bool isCached)

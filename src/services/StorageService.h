@@ -16,7 +16,7 @@ public:
     /// Says whether a reply is what was asked for; one that is not leaves the cached file alone. Services thread.
     using ReplyCheck = std::function<bool(std::string_view body)>;
 
-    /// An asset's bytes. After a failed refresh it has both the cached bytes and an error.
+    /// An asset's bytes. After a failed refresh, or when they could not be stored, it has both bytes and an error.
     class RawDataRequest : public RequestOf<RawDataRequest, ServiceName::storage> {
     public:
         RawDataRequest(std::shared_ptr<AssetIdentifier>, DataCacheMode, ReplyCheck = {});
@@ -53,7 +53,7 @@ private:
     bool handleRawDataRequest(const std::shared_ptr<RawDataRequest>&);
     bool handleDownloadAssetRequest(const std::shared_ptr<DownloadAssetRequest>&);
 
-    void startExchange(const std::shared_ptr<DownloadAssetRequest>&);
+    void startExchange(const std::shared_ptr<DownloadAssetRequest>&, bool mayStream = true);
     void completeDownload(const DownloadAssetRequest&, NetworkService::HttpRequest&, bool isCached);
     void completeRawData(const DownloadAssetRequest&);
 

@@ -56,7 +56,13 @@ void DownloadMediaNode::startBundle()
     });
 
     Configuration::Content& settings = core().config.content;
-    settings.setUserWantsOfflineMode(engine().ports.device->freeDiskMegabytes() > settings.diskSpaceRequirement());
+    const bool hasRoom = engine().ports.device->freeDiskMegabytes() > settings.diskSpaceRequirement();
+    if (!hasRoom) {
+        VLogger::warning(LogCategory::storage,
+            "The data folder is read-only or has no more than {0} MB free: the tour goes on online",
+            settings.diskSpaceRequirement());
+    }
+    settings.setUserWantsOfflineMode(hasRoom);
     core().mainQueue.dispatch(*bundle, [&bundle = *bundle] { bundle.prepareAssets(); });
 }
 
