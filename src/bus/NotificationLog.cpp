@@ -1,5 +1,6 @@
 #include "bus/NotificationLog.h"
 
+#include "bus/NotificationManager.h"
 #include "core/Analytics.h"
 #include "kernel/KestoException.h"
 
@@ -36,6 +37,11 @@ void stamp(NotificationLog::Timestamps& timestamps, State state)
 
 } // namespace
 
+std::vector<std::shared_ptr<NotificationListener>> NotificationLog::Entry::listeners() const
+{
+    return NotificationManager::running().getListeners(*type);
+}
+
 std::string NotificationLog::Entry::toString() const
 {
     return format("<{0} \"{1}\">", typeid(Entry), name);
@@ -67,6 +73,7 @@ NotificationLog::Entry& NotificationLog::entryFor(const Envelope& envelope, std:
 
     Entry& entry = timeline[envelope.index()];
     entry.index = envelope.index();
+    entry.type = &envelope.type();
     entry.name = shortName(envelope.type());
     if (parentIndex) {
         Entry& parent = timeline[*parentIndex];

@@ -8,6 +8,8 @@
 
 namespace Kesto {
 
+struct NotificationListener;
+
 /// For debugging: every message so far, how far it got and when, and which message's handling made it.
 class NotificationLog {
 public:
@@ -30,6 +32,7 @@ public:
         };
 
         int index = 0;
+        const std::type_info* type = nullptr;
         std::string name;
         const Entry* parent = nullptr;
         std::vector<Child> childEntries;
@@ -40,6 +43,8 @@ public:
         Observable<std::size_t> pendingObserverCount;
         Observable<std::size_t> completionHandlerCount;
 
+        /// Those who hear this type of message now.
+        std::vector<std::shared_ptr<NotificationListener>> listeners() const;
         std::string toString() const;
     };
 

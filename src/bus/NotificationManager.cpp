@@ -3,6 +3,7 @@
 #include "bus/FlowMessages.h"
 #include "bus/NotificationLog.h"
 #include "core/Core.h"
+#include "kernel/Collections.h"
 #include "kernel/KestoException.h"
 
 #include <algorithm>
@@ -62,10 +63,15 @@ void NotificationManager::removeHandlers(const std::type_info& messageType, cons
     }
 }
 
-std::size_t NotificationManager::listenerCount(const std::type_info& messageType) const
+NotificationManager::Listeners NotificationManager::getListeners(const std::type_info& messageType) const
 {
     const auto found = listeners.find(messageType);
-    return found == listeners.end() ? 0 : std::ranges::count_if(found->second, isListening);
+    return found == listeners.end() ? Listeners() : Collections::filter(found->second, isListening);
+}
+
+std::size_t NotificationManager::listenerCount(const std::type_info& messageType) const
+{
+    return getListeners(messageType).size();
 }
 
 void NotificationManager::update()

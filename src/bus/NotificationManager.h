@@ -27,6 +27,7 @@ public:
     void addListener(std::shared_ptr<NotificationListener>);
     void removeListener(const NotificationListener&);
     void removeHandlers(const std::type_info& messageType, const Owner&);
+    std::vector<std::shared_ptr<NotificationListener>> getListeners(const std::type_info& messageType) const;
     std::size_t listenerCount(const std::type_info& messageType) const;
 
     /// Releases what destroyed observers held open, and delivers what is still queued.

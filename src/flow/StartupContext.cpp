@@ -25,7 +25,13 @@ void StartupContext::reset()
 
 void StartupContext::prepareForStorage()
 {
-    *this = {};
+    Context::prepareForStorage();
+    institutionId = locationId = stopId = 0;
+    institution.reset();
+    location = nullptr;
+    stop = nullptr;
+    mediaBundle.reset();
+    searchBundle.reset();
 }
 
 } // namespace Kesto

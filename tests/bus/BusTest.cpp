@@ -228,6 +228,7 @@ TEST(NotificationLog, TracesMessagesToTheirCauseInTheEditorOnly)
 
     const NotificationLog::Entry& fade = log.timeline.rbegin()->second;
     EXPECT_EQ(fade.name, "FadeCamera");
+    EXPECT_EQ(fade.listeners().size(), 1u);
     EXPECT_EQ(fade.parent->name, "ExitLocation");
     EXPECT_EQ(fade.parent->childEntries.at(0).parentState, Envelope::State::handling);
     EXPECT_EQ(fade.pendingObserverCount.value(), 1u);

@@ -1,8 +1,13 @@
 #include "core/Core.h"
 
+#include "core/ComponentSettings.h"
 #include "core/IExperience.h"
 #include "core/Injector.h"
+#include "engine/Files.h"
+#include "engine/render/Material.h"
 #include "kernel/KestoException.h"
+#include "kernel/Platform.h"
+#include "kernel/VLogger.h"
 #include "support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +102,54 @@ TEST_F(CoreTest, TheRoutineHelperIsMadeOnceAndEndsWithTheCore)
     EXPECT_TRUE(second);
     shutDown();
     EXPECT_FALSE(second);
+}
+
+TEST_F(CoreTest, TheInjectorsHelpersTakeOneStepAnUpdate)
+{
+    Injector& injector = *boot().injector;
+    std::string done;
+    injector.threadHelper.add({*this, [&] { done += "a"; }});
+    injector.threadHelper.add({*this, [&] { done += "b"; }});
+    for (const char* expected : {"a", "ab", "ab"}) {
+        injector.threadHelper.update();
+        EXPECT_EQ(done, expected);
+    }
+
+    device.acceleration = 1;
+    Accelerometer& accelerometer = injector.accelerometer.value();
+    device.acceleration = 10;
+    accelerometer.update();
+    EXPECT_NEAR(accelerometer.y, 2, 1e-4);
+}
+
+TEST_F(CoreTest, OnlyTheFirstReadOfTheIdleBridgesDataSetsTheLogLevel)
+{
+    ICommunicator& bridge = *boot().communicator;
+    EXPECT_EQ(bridge.data().toString(), "Sphere Texture Resolution: Large\nVideo Resolution: 2880\n");
+    EXPECT_EQ(VLogger::activeLevel(), LogLevel::debug);
+    VLogger::setActiveLevel(LogLevel::info);
+    bridge.data();
+    EXPECT_EQ(VLogger::activeLevel(), LogLevel::info);
+}
+
+TEST_F(CoreTest, ImageSettingsGiveAnImageTheirMaterial)
+{
+    ImageSettings settings;
+    settings.material = std::make_shared<Material>();
+    Image& image = engine.root().addChild("Image").add<Image>();
+    settings.apply(image);
+    EXPECT_EQ(image.material, settings.material);
+}
+
+TEST_F(CoreTest, AnIOSPlayerDeletesAFileThatHasNoSecondName)
+{
+    device.facts.kind = DeviceKind::iOS;
+    boot();
+    const auto file = storageRoot() / "file";
+    ASSERT_FALSE(Files::store(file, "bytes"));
+    EXPECT_FALSE(Platform::deleteFile(file));
+    EXPECT_FALSE(exists(file));
+    EXPECT_FALSE(Platform::deleteFile(file));
 }
 
 } // namespace Kesto

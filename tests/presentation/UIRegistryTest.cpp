@@ -85,6 +85,7 @@ TEST_F(Registry, ARequestFinishesOnceItsUIHasAppearedAndWaitsBehindAClosing)
     const auto read = [&](GetUIStatus& status) { isOpenButUnseen = status.active && !status.visible; };
     compose<GetUIStatus>(UIType::options).onCompletion(*this, read).post();
     EXPECT_TRUE(isOpenButUnseen);
+    EXPECT_EQ(registry.printShowStack(), "<b>Options</b>\n   True\n\n");
 }
 
 TEST_F(Registry, TheScreenTurnsBackWhenTheLastUIThatTurnedItHasGone)

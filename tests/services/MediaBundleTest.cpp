@@ -321,6 +321,33 @@ TEST_F(MediaBundleThreaded, ACoreThatEndsInMidDownloadLeavesNoPartialFileAndTheN
     EXPECT_EQ(server.requests("/tour/").size(), 1u);
 }
 
+TEST_F(MediaBundleThreaded, ProgressIsLoggedAtBothEndsAndOnceASecondBetween)
+{
+    VLogger::overrideCategory(LogCategory::network, LogLevel::debug);
+    const double began = clock.seconds();
+    stallInTheFilm();
+    EXPECT_TRUE(log.contains("Download Progress: <DownloadProgressMonitor /5 items (0%), / bytes (0%)>"));
+    clock.advance(1.5);
+    ASSERT_TRUE(waitUntil([&] { return log.contains("Download Progress: <DownloadProgressMonitor 4/5 items"); }));
+    server.heal();
+    waitUntilIdle();
+    EXPECT_TRUE(log.contains("Download Progress: <DownloadProgressMonitor 5/5 items (100%), 50,000/50,000 bytes"));
+    EXPECT_LE(log.count("Download Progress"), 2 + clock.seconds() - began);
+}
+
+TEST_F(MediaBundleThreaded, TheMoveToShutdownStartsNoFurtherDownload)
+{
+    server.fail({Failure::stall, "talk", "GET"});
+    ASSERT_TRUE(openTour());
+    bundle->prepareAssets();
+    waitForRequests("talk", 2);
+    core().transitionToState(LifecycleState::shutdown);
+    server.heal();
+    ASSERT_TRUE(waitUntil([&] { return bundle->processedItems.value() == tourFiles - 1; }));
+    complete(NetworkService::HttpRequest::make(get(Sample::Paths::probe)));
+    EXPECT_EQ(server.requests("film").size(), 1u) << "only its size was asked for";
+}
+
 using SampleTourDownload = ServicesTest;
 
 TEST_F(SampleTourDownload, BringsTheBestAndTheLowestFileOfEveryItem)

@@ -1,4 +1,5 @@
 #include "ServicesTest.h"
+#include "app/TestHarness.h"
 #include "services/ECommerceService.h"
 #include "services/Manager.h"
 #include "services/TestService.h"
@@ -85,6 +86,35 @@ TEST_F(RequestThreaded, WhatCannotBeHandledFinishesWithAnError)
     EXPECT_EQ(log.count("Attempt to register service more than once: ECommerce"), 1);
 
     EXPECT_EQ(ServiceError("{1}", 0).message, "Invalid ServiceError message format: {1}");
+}
+
+TEST_F(RequestThreaded, TheCatalogueAnswersWithItsErrorAndTurnsAPayloadIntoProducts)
+{
+    addRunningService<ECommerceService>();
+    EXPECT_EQ(
+        errorOf(complete(ECommerceService::GetProductsRequest::make())), "ECommerce API integration not implemented");
+
+    auto payload = QKContent::ProductDataModel::simulateProducts(3);
+    const auto request = ECommerceService::GetProductsRequest::make();
+    ECommerceService::processDataModel(*request, payload);
+    EXPECT_EQ(request->productMap.size(), 3u);
+    payload.apiError = {"closed"};
+    ECommerceService::processDataModel(*request, payload);
+    EXPECT_EQ(errorOf(request), "Error requesting product info: closed");
+}
+
+TEST_F(RequestThreaded, TheSelfTestLogsItsResults)
+{
+    server.route("/data", Sample::Reply{.body = std::string(1234, 'x')});
+    TestHarness::logRawData(*complete(
+        StorageService::RawDataRequest::make(assetAt("/data", "a.jpg"), StorageService::DataCacheMode::updateOnly)));
+    TestHarness::logTestOnce(*complete(TestOnce::make("hello")));
+    TestHarness::logWavefront(*complete(Wavefront::make(Wavefront::Mode::workPool, 3)));
+    TestHarness::logWavefront(*Wavefront::make(Wavefront::Mode::recursive, 2));
+    for (const char* line : {"RawDataRequest finished with content length: 1,234",
+             "Core Test Once completion (\"hello\") called for request: <TestOnceRequest [",
+             "Wavefront (WorkPool) [3,3] = 5 completed in ", "completed in (unfinished) (N/A / unit)."})
+        EXPECT_TRUE(log.contains(line)) << line;
 }
 
 TEST_F(RequestThreaded, AWavefrontHasFilledEveryCellWhenItFinishes)
