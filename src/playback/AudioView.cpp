@@ -1,7 +1,6 @@
 #include "playback/AudioView.h"
 
 #include "bus/FlowMessages.h"
-#include "bus/VideoMessages.h"
 #include "core/Cadence.h"
 #include "core/Core.h"
 #include "engine/media/AudioSource.h"
@@ -58,7 +57,7 @@ void AudioView::initSelf()
     addListener<StopAllAudio>(&AudioView::stopAllAudio);
     addListener(&AudioView::handleFadeAllAudioIn);
     addListener(&AudioView::handleFadeAllAudioOut);
-    addListener<Play>(&AudioView::handleVideoPlay);
+    addListener(&AudioView::handleVideoPlay);
     addListener<Pause>(&AudioView::handleVideoPause);
     addListener<PrepareForSceneChange>(&AudioView::handlePrepareForSceneChange);
     addListener<SceneDidChange>([this] { setChangingScene(false); });
@@ -144,8 +143,10 @@ bool AudioView::handleFadeAllAudioOut(FadeAllAudioOut& note)
     return false;
 }
 
-void AudioView::handleVideoPlay()
+void AudioView::handleVideoPlay(Play& note)
 {
+    if (!note.player)
+        return;
     pendingResume.dropCallbacks();
     for (AudioSource* source : sources) {
         if (source->isPlaying())

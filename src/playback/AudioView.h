@@ -2,6 +2,7 @@
 
 #include "bus/AudioMessages.h"
 #include "bus/UIMessages.h"
+#include "bus/VideoMessages.h"
 #include "presentation/Controller.h"
 
 namespace Kesto::MVC {
@@ -25,7 +26,7 @@ private:
 
     void handleFadeAllAudioIn(Notify::FadeAllAudioIn&);
     bool handleFadeAllAudioOut(Notify::FadeAllAudioOut&);
-    void handleVideoPlay();
+    void handleVideoPlay(Notify::Play&);
     void handleVideoPause();
     void handlePrepareForSceneChange();
     void handleExitLocation();

@@ -53,9 +53,13 @@ void PanoramaController::handleVideoStateChanged(StateChanged& note)
     else if (currentPlayer == note.player)
         currentPlayer = nullptr;
 
+    const bool isOwn = note.player == introVideoPlayer || note.player == mainVideoPlayer;
+    // Also while the visitor is on the way out, or the next visit would start at the last frame.
+    if (isOwn && hasEnded)
+        note.player->assetModel->resetState();
     if (!isCurrent)
         return;
-    if (note.player != introVideoPlayer && note.player != mainVideoPlayer) {
+    if (!isOwn) {
         // A 360 moment has borrowed the sphere, and would leave its last frame there.
         if (hasEnded && note.player->renderer3D == view().backgroundRenderer)
             view().setMainTexture();
@@ -69,7 +73,6 @@ void PanoramaController::handleVideoStateChanged(StateChanged& note)
 
 void PanoramaController::handleVideoEnd(KestoVideoPlayer& player)
 {
-    player.assetModel->resetState();
     view().setMainTexture();
     if (introVideoPlayer == &player && mainVideoPlayer)
         playVideo(*mainVideoPlayer);

@@ -100,7 +100,7 @@ void Video2DUIController::checkForScreenAwaken(const ControllerState& device)
     if (device.pointerState == PointerState::attached) {
         model->lastTapPoint = device.touch.start;
         model->lastTapTime = engine().time.now;
-    } else if (glm::distance(device.touch.end.value(), model->lastTapPoint) <= longestTapTravel
+    } else if (glm::distance(device.touch.current.value(), model->lastTapPoint) <= longestTapTravel
         && secondsSince(model->lastTapTime) <= Cadence::quick) {
         model->lastCompleteTapTime = engine().time.now;
     }

@@ -14,6 +14,8 @@ void Video2DUIView::buildTemplate()
     iconButton(
         *bars->trailingButtons, "Enter VR", Icon::vr, {Anchor::left}, {*this, [this] { enterVRPressed.emit(); }});
     skip = &textButton(*bars->trailingButtons, "Skip", "Skip", {Anchor::left}, leave, ThemedButton::Style::glass);
+    // Inset as the round buttons are, so that the gaps are even.
+    skip->face->node().rect().sizeDelta.x = Theme::buttonHeight - Theme::touchTarget;
 }
 
 void Video2DUIView::materializeSelf()
