@@ -28,6 +28,10 @@ inline constexpr float cornerRadius = 8;
 inline constexpr float touchTarget = 44;
 inline constexpr float barHeight = 56;
 inline constexpr float buttonHeight = 36;
+/// How far a button's face lies inside its touch target.
+inline constexpr float faceInset = (touchTarget - buttonHeight) / 2;
+/// From the screen's edge to a button's touch target, so that it is the face that keeps the margin.
+inline constexpr float buttonMargin = margin - faceInset;
 inline constexpr float iconSize = 24;
 inline constexpr float ringSize = 32;
 /// For `Text::shadow`, over a photo.

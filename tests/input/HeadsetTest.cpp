@@ -147,6 +147,24 @@ TEST_F(Headset, BothEyesSeeTheReticleAndItsRingRunsDownClockwise)
     }
 }
 
+TEST_F(Headset, ARingCanRunTheOtherWayFromTheBottomInColoursOfItsOwn)
+{
+    startCardboard();
+    GazeClick& dwell = *root().getInChildren<GazeClick>();
+    dwell.rotationStart = GazeClick::RotationStart::bottom;
+    dwell.rotationDirection = GazeClick::RotationDirection::counterclockwise;
+    dwell.useOriginalColor = false;
+    dwell.fillColor = Color::hex(0xFF0000);
+    dwell.backgroundColor = Color::hex(0x0000FF);
+
+    addButton("A", 0);
+    play(0.65);
+    const Vec2 centre = leftEye + Vec2(2, 0);
+    EXPECT_TRUE(looksLike(pixel(centre + Vec2(11.7f, -11.7f)), dwell.backgroundColor));
+    EXPECT_TRUE(looksLike(pixel(centre + Vec2(-11.7f, -11.7f)), dwell.fillColor));
+    EXPECT_TRUE(looksLike(pixel(centre + Vec2(-11.7f, 11.7f)), dwell.fillColor));
+}
+
 TEST_F(Headset, AGazeButtonActsWhenItsRingIsFull)
 {
     startCardboard();

@@ -27,19 +27,16 @@ struct Touch : InputFixture {
     }
 };
 
-TEST_F(Touch, ThePanoramaStaysUnderTheFingerOnAnyScreen)
+TEST_F(Touch, ThePanoramaFollowsTheFingerATenthOfADegreeAPixelAndComesToRest)
 {
-    for (const Vec2& size : {Vec2(1280, 720), Vec2(640, 360), Vec2(2400, 1080)}) {
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(2400, 1080)}) {
         display.resize(size);
         core().globalState.headOffsetRotation = Vec3(0);
         play(2);
-        const Vec2 from = size / 2.0f;
-        const Vec2 to = from + Vec2(0.2f, 0.1f) * size.y;
-        const Vec3 grabbed = Camera::main()->screenRay(from).at(1);
-        drag(from, to);
+        drag(size / 2.0f, size / 2.0f + Vec2(140, 70));
         play(2);
-        EXPECT_NEAR(yaw(), -14.4f, 0.01f);
-        EXPECT_LT(glm::distance(Vec2(Camera::main()->worldToScreen(grabbed)), to), 0.03f * size.y);
+        EXPECT_NEAR(yaw(), -14, 0.01f);
+        EXPECT_NEAR(pitch(), 7, 0.01f);
     }
 
     const Quat atRest = Camera::main()->node().localRotation;

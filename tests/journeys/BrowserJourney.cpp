@@ -187,5 +187,17 @@ TEST_F(BrowserJourney, AThousandInstitutionsScrollOnAFewCellsAndAFlingMovesTheHe
     EXPECT_LE(scroll().content->node().children().size(), 4u);
 }
 
+TEST_F(BrowserJourney, OnANotchedScreenAMaskComesAndGoesWithTheHeader)
+{
+    openBrowser();
+    const RectTransform& mask = widget("Background Mask").rect();
+    browser().isSimulatingIphoneX = true;
+    browser().showHeader(true);
+    EXPECT_EQ(mask.anchoredPosition.y, -64);
+    browser().hideHeader(true);
+    EXPECT_EQ(mask.anchoredPosition.y, 0);
+    EXPECT_FALSE(isVisible("Header"));
+}
+
 } // namespace
 } // namespace Kesto::Testing

@@ -62,8 +62,6 @@ struct HeadsUpDisplayJourney : testing::Test, Journey {
         play(1);
     }
 
-    const std::string& textOf(std::string_view name) { return widget(name).get<Text>()->text; }
-
     std::map<UIType, std::shared_ptr<Model>> requests;
 };
 
@@ -169,6 +167,37 @@ TEST_F(HeadsUpDisplayJourney, TapsAndQuickPansClearTheViewButNotJustAfterAnArriv
     drag(sky, sky + Vec2(400, 0), 0.1, 0.2);
     play(1);
     EXPECT_FALSE(isVisible("More"));
+}
+
+TEST_F(HeadsUpDisplayJourney, ATapClearsTheViewOfAStopThatWasReachedInVR)
+{
+    arriveAt(readingRoom);
+    tap("VR");
+    play(2);
+    goToStop(cherryWalk);
+    key(Key::escape);
+    play(Cadence::dramaQueen);
+    ASSERT_TRUE(canTap("More"));
+    tap(sky);
+    play(1);
+    EXPECT_FALSE(isVisible("More"));
+}
+
+TEST_F(HeadsUpDisplayJourney, TheActionsThatHaveNoButtonWorkToo)
+{
+    arriveAt(cherryWalk);
+    auto& view = *root().getInChildren<Main2DUIView>();
+    view.onPressStopTitleButton();
+    EXPECT_TRUE(requests.empty());
+
+    view.onPressWifiButton();
+    waitFor(UIType::popupDialogue);
+    EXPECT_EQ(textOf("Dialogue/Title"), "Network Status");
+    tap(sky);
+    waitFor(UIType::main);
+
+    view.onPressPreviousButton();
+    waitForStop(readingRoom);
 }
 
 TEST_F(HeadsUpDisplayJourney, TheCounterComesWithTheFirstElementAndListsThemAll)

@@ -1,5 +1,4 @@
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 #include "presentation/Theme.h"
 #include "services/MediaBundle.h"
 #include "support/Journey.h"
@@ -39,14 +38,13 @@ struct OptionsJourney : testing::Test, Journey {
 
     bool looksOn() { return looksLike(pixel(locate("Offline Switch") + Vec2(19, 0)), Theme::on); }
     bool wantsOfflineMode() const { return core().config.content.userWantsOfflineMode(); }
-    const std::string& textOf(const std::string& name) { return widget("Options/" + name).get<Text>()->text; }
 };
 
 TEST_F(OptionsJourney, OfflineModeGoesOffAndOnAgainWhileTheVisitorWatches)
 {
     openOptions();
     waitForStatus(Status::complete);
-    EXPECT_EQ(textOf("Description"), onDevice);
+    EXPECT_EQ(textOf("Options/Description"), onDevice);
     swipeSwitch(80);
     EXPECT_TRUE(looksOn());
     const auto everything = cachedFiles("");
@@ -55,15 +53,15 @@ TEST_F(OptionsJourney, OfflineModeGoesOffAndOnAgainWhileTheVisitorWatches)
     waitForStatus(Status::onlineOnly);
     swipeSwitch(-80);
     EXPECT_FALSE(looksOn() || wantsOfflineMode());
-    EXPECT_EQ(textOf("Description"), notOnDevice);
+    EXPECT_EQ(textOf("Options/Description"), notOnDevice);
     EXPECT_LT(cachedFiles("").size(), everything.size());
 
     server.fail({Sample::Failure::stallMidway, ".mp4", "GET"});
     swipeSwitch(80);
     waitForStatus(Status::inProgress);
     ASSERT_TRUE(isVisible("Options/Percentage"));
-    EXPECT_GT(std::stoi(textOf("Percentage")), 0);
-    EXPECT_LT(std::stoi(textOf("Percentage")), 100);
+    EXPECT_GT(std::stoi(textOf("Options/Percentage")), 0);
+    EXPECT_LT(std::stoi(textOf("Options/Percentage")), 100);
     const Vec2 bar = *screenPosition(widget("Options/Bar"));
     EXPECT_TRUE(looksLike(pixel(bar - Vec2(228, 0)), Theme::on));
     EXPECT_FALSE(looksLike(pixel(bar + Vec2(228, 0)), Theme::on));
@@ -71,10 +69,21 @@ TEST_F(OptionsJourney, OfflineModeGoesOffAndOnAgainWhileTheVisitorWatches)
     server.heal();
     waitForStatus(Status::complete);
     EXPECT_TRUE(looksOn());
-    EXPECT_EQ(textOf("Description"), onDevice);
+    EXPECT_EQ(textOf("Options/Description"), onDevice);
     EXPECT_FALSE(isVisible("Options/Percentage"));
     EXPECT_EQ(cachedFiles(""), everything);
     EXPECT_EQ(recordsOf(Analytics::EventName::offlineModeChanged).size(), 2u);
+}
+
+TEST_F(OptionsJourney, TheSwitchIsLockedWhileMediaAreBeingRemoved)
+{
+    openOptions();
+    waitForStatus(Status::complete);
+    core().mediaBundle->status = Status::cleaning;
+    tap("Offline Switch");
+    swipeSwitch(-80);
+    EXPECT_EQ(textOf("Options/Description"), "Cancelling download and removing media...");
+    EXPECT_TRUE(wantsOfflineMode());
 }
 
 TEST_F(OptionsJourney, AfterAStartWithNoNetworkItTellsWhatIsOnTheDevice)
@@ -97,7 +106,7 @@ TEST_F(OptionsJourney, AfterAStartWithNoNetworkItTellsWhatIsOnTheDevice)
         tap("Offline Switch");
         play(1);
         EXPECT_NE(wantsOfflineMode(), isKept);
-        EXPECT_EQ(textOf("Description"), isKept ? onDevice : notOnDevice);
+        EXPECT_EQ(textOf("Options/Description"), isKept ? onDevice : notOnDevice);
         EXPECT_FALSE(isVisible("Options/Percentage"));
         EXPECT_EQ(cachedFiles(""), files);
     }

@@ -5,6 +5,7 @@
 #include "content/SceneInfo.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
+#include "journeys/Cards.h"
 #include "phone/details/DetailsImage2D.h"
 #include "phone/share/SocialShareModel.h"
 #include "phone/viewer/MediaPage.h"
@@ -62,25 +63,15 @@ struct SceneDetailsJourney : testing::Test, Journey {
     }
 
     CollectionDataSource& items() const { return stop().supplementalMediaDataSource(); }
-
-    Node& card(int index)
-    {
-        Node* found = nullptr;
-        widget("DetailsFlow2DAnimatorPrefab").forEachLive<DetailsImage2D>([&](DetailsImage2D& each) {
-            if (each.collectionItem()->index == index)
-                found = &each.node();
-        });
-        return found ? *found : throw std::runtime_error("That card is not in the window");
-    }
+    Node& card(int index) { return cardOf(widget("DetailsFlow2DAnimatorPrefab"), index); }
 
     void waitForCard(int index)
     {
-        waitFor([&] { return card(index).get<CanvasGroup>()->alpha == 1; });
+        waitFor([&] { return card(index).find("Face")->get<CanvasGroup>()->alpha == 1; });
     }
 
     Node& page() { return widget("First Page").isActive() ? widget("First Page") : widget("Second Page"); }
     AssetPicture& photo() { return *page().getInChildren<AssetPicture>(); }
-    std::string textOf(std::string_view name) { return widget(name).get<Text>()->text; }
 };
 
 TEST_F(SceneDetailsJourney, TheDescriptionIsReadInEachLanguageAndItsLinkOpens)
@@ -205,6 +196,32 @@ TEST_F(SceneDetailsJourney, ALatePhotoIsDroppedAndAFailedOneShowsThePlaceholder)
     closeViewer();
     EXPECT_NEAR(locate(card(2)).x, middle.x, 2);
     EXPECT_TRUE(looksLike(pixel(middle + Vec2(200, 100)), Theme::placeholder));
+}
+
+TEST_F(SceneDetailsJourney, TheCardsKeepTheirGapsWhileAPhotoLoadsAndWhenTheWindowChangesShape)
+{
+    server.fail({.failure = Sample::Failure::stall, .path = "photos/hall", .method = "GET"});
+    startAt(greatCourt);
+    openDetails();
+    waitForCard(2);
+    const auto expectGaps = [&] {
+        play(1);
+        const auto edge = [&](int index, float side) {
+            return screenPosition(card(index), {side * card(index).rect().size().x / 2, 0, 0})->x;
+        };
+        EXPECT_NEAR(edge(2, -1) - edge(1, 1), 32, 1);
+        EXPECT_NEAR(locate(card(2)).x, display.screenSize().x / 2, 3);
+    };
+
+    wheel(middle, -1000);
+    expectGaps();
+    EXPECT_EQ(card(1).find("Loading Ring")->localScale.x, 1);
+    server.heal();
+    waitForCard(1);
+    expectGaps();
+    EXPECT_EQ(card(1).find("Loading Ring")->localScale.x, 0);
+    display.resize({2400, 1080});
+    expectGaps();
 }
 
 TEST_F(SceneDetailsJourney, TheButtonsSilenceTheNarrationAndShareTheStop)

@@ -3,6 +3,7 @@
 #include "content/CollectionDataSource.h"
 #include "content/SceneInfo.h"
 #include "engine/ui/ScrollView.h"
+#include "journeys/Cards.h"
 #include "phone/browser/InstitutionButton.h"
 #include "phone/scenelist/SceneImage2D.h"
 #include "presentation/ScreenModels.h"
@@ -49,17 +50,7 @@ struct SceneListJourney : testing::Test, Journey {
 
     const CollectionItem& stopItem(int index) const { return stop().location.stopDataSource()[index]; }
     Node& strip() { return widget("CardFlow2DAnimatorPrefab"); }
-
-    Node& card(int index)
-    {
-        Node* found = nullptr;
-        strip().forEachLive<SceneImage2D>([&](SceneImage2D& each) {
-            if (each.collectionItem()->index == index)
-                found = &each.node();
-        });
-        return found ? *found : throw std::runtime_error("That card is not in the window");
-    }
-
+    Node& card(int index) { return cardOf(strip(), index); }
     AssetPicture& pictureOf(int index) { return *card(index).getInChildren<AssetPicture>(); }
 
     std::optional<CollectionDataSource> list;
@@ -133,6 +124,12 @@ TEST_F(SceneListJourney, TheStripComesToRestOnACardHoweverItIsLetGo)
     wheel(middle, 1000);
     EXPECT_TRUE(restsOnFocus());
     EXPECT_EQ(list->currentIndex.value(), 0);
+
+    for (const auto& [stepsAway, focus] : {std::pair(-1.0f, 1), {-10, 3}, {0.2f, 2}, {-1000, 59}, {-1, 59}, {1, 58}}) {
+        wheel(middle, stepsAway);
+        EXPECT_TRUE(restsOnFocus()) << stepsAway;
+        EXPECT_EQ(list->currentIndex.value(), focus) << stepsAway;
+    }
     EXPECT_TRUE(chosen.empty());
 }
 

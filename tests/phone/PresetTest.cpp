@@ -1,7 +1,9 @@
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "phone/presets/KestoPreset.h"
 #include "phone/presets/LanguagePicker.h"
 #include "phone/presets/PivotPresets.h"
+#include "phone/presets/SliderHandle.h"
 #include "presentation/widgets/Widgets.h"
 #include "support/Harness.h"
 
@@ -39,6 +41,26 @@ TEST_F(Preset, PivotsAreNamedAndAnUnknownOneChangesNothing)
     setPivot(rect, PivotPresets::bottomCenter);
     setPivot(rect, PivotPresets(9));
     EXPECT_EQ(rect.pivot, Vec2(0.5f, 0));
+}
+
+TEST_F(Preset, OnlyAStoredOneSwitchesASettingOn)
+{
+    device.setPreference("IS_AUTO_SAVING", 2);
+    EXPECT_FALSE(PresetGlobalValues::isAutoSaving());
+    PresetGlobalValues::setAutoSaving(true);
+    EXPECT_TRUE(PresetGlobalValues::isAutoSaving());
+    EXPECT_FALSE(PresetGlobalValues::isPortrait());
+}
+
+TEST_F(Preset, ASliderHandleTellsAPressFromADrag)
+{
+    auto& handle = panel(root().addChild("Screen").add<Canvas>().node(), "Handle").node().add<SliderHandle>();
+    std::string heard;
+    handle.pointerDown.connect(*this, [&] { heard += "down "; });
+    handle.dragBegin.connect(*this, [&] { heard += "drag "; });
+    tap("Handle");
+    drag({640, 360}, {900, 360});
+    EXPECT_EQ(heard, "down down drag ");
 }
 
 TEST_F(Preset, TheLanguagePickerShowsEachSampleInItsFont)

@@ -11,9 +11,10 @@ namespace {
 using namespace MVC;
 
 struct SplashScreen : testing::Test, BootedCore {
-    void open(SplashScreenType type)
+    void open(SplashScreenType type, bool isImmediate = false)
     {
-        splash.init(std::make_shared<SplashScreenModel>(type), &root().addChild("Screen").add<Canvas>().node());
+        splash.init(std::make_shared<SplashScreenModel>(type, nullptr, isImmediate),
+            &root().addChild("Screen").add<Canvas>().node());
         splash.materialize();
     }
 
@@ -51,6 +52,26 @@ TEST_F(SplashScreen, TheStatusFollowsTheStartAndOutlastsATurnOfTheDevice)
     EXPECT_TRUE(looksLike(pixel(stemOfTheK), Color::white()));
 
     EXPECT_NEAR(secondsToBecome(false), 1.4, 0.06);
+}
+
+TEST_F(SplashScreen, AnImmediateLogoTakesNoTimeAndTheEditorLaysItOutByItsPreference)
+{
+    core().config.runtime.target = Configuration::Target::editor;
+    core().globalState.orientation = Orientation::landscapeLeft;
+    EXPECT_FALSE(PresetGlobalValues::isPortrait());
+    PresetGlobalValues::setPortrait(true);
+    open(SplashScreenType::pellmark, true);
+    EXPECT_LT(secondsToBecome(true), 0.05);
+    EXPECT_TRUE(isVisible("Logo"));
+
+    const float portraitY = widget("Logo").rect().anchoredPosition.y;
+    for (KestoPreset* preset : splash.view().getKestoPresets()) {
+        preset->savePortrait();
+        preset->loadLandscape();
+    }
+    EXPECT_NE(widget("Logo").rect().anchoredPosition.y, portraitY);
+    EXPECT_FALSE(widget("Logo Look").isActive());
+    EXPECT_LT(secondsToBecome(false), 0.05);
 }
 
 TEST_F(SplashScreen, TheCoverReportsAtOnceAndPlaysOutBeforeItLeaves)

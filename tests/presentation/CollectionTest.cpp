@@ -118,6 +118,45 @@ TEST_F(Collection, UniformItemsStandOneStepApartAlongEitherAxis)
     EXPECT_NEAR(layout.centringPosition(strip.activeObjects.at(1)->node()), 340, 0.01);
 }
 
+TEST_F(Collection, ATemplateIsLinedUpWithoutPaddingOrWithoutADataSource)
+{
+    open(3, 1);
+    layout.setContentPosition(2, strip.activeObjects.at(2)->node());
+    EXPECT_EQ(positionOf(2), Vec2(440, 0));
+
+    layout.horizontal.anchorMax.y = 100.0f / 450;
+    layout.initEditorOnly();
+    EXPECT_NEAR(positionOf(2).x, 840, 0.01);
+    EXPECT_NEAR(layout.node().rect().size().x, 1280, 0.01);
+}
+
+TEST_F(Collection, TheWidthCountsWhenTheStripRunsAlongTheScreen)
+{
+    core().globalState.viewMode = ViewMode::phone;
+    for (const auto orientation : {Orientation::landscapeRight, Orientation::portrait, Orientation::faceUp}) {
+        core().globalState.orientation = orientation;
+        layout.direction = CollectionLayout::Direction::horizontal;
+        EXPECT_EQ(layout.useWidth(), orientation == Orientation::landscapeRight);
+        layout.direction = CollectionLayout::Direction::vertical;
+        EXPECT_EQ(layout.useWidth(), orientation == Orientation::portrait);
+    }
+}
+
+TEST_F(Collection, AnotherDataSourceReusesTheViewsThatWereBound)
+{
+    open(1);
+    CollectionObjectFactory factory("Tile", *source, true);
+    ICollectionObject& tile = factory.getObjectAtIndex(0, root());
+    EXPECT_EQ(&factory.getObjectAtIndex(0, root()), &tile);
+    EXPECT_THROW(tile.activate({}), KestoException);
+
+    CollectionDataSource other(source->items);
+    factory.setDataSource(other);
+    EXPECT_EQ(tile.collectionItem(), &(*source)[0]);
+    EXPECT_EQ(&factory.getObjectAtIndex(0, root()), &tile);
+    EXPECT_EQ(tile.collectionItem(), &other[0]);
+}
+
 TEST_F(Collection, VaryingItemsAreMeasuredOnceInAnyOrder)
 {
     display.resize({1600, 900});

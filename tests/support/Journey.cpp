@@ -7,6 +7,7 @@
 #include "engine/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ViewCover.h"
+#include "engine/ui/Text.h"
 #include "kernel/KestoException.h"
 #include "tour/Tour.h"
 
@@ -254,6 +255,11 @@ testing::AssertionResult Journey::showsPanorama(const Sample::Shot& shot)
     }
     const int percent = 100 * alike / (steps * steps);
     return testing::AssertionResult(percent >= 65) << percent << " % of the view is like " << shot.name;
+}
+
+const std::string& Journey::textOf(std::string_view widgetName)
+{
+    return widget(widgetName).get<Text>()->text;
 }
 
 const QKContent::Stop& Journey::stop() const

@@ -88,6 +88,8 @@ public:
     bool isCovered();
     /// Whether most of the view is that panorama, as its file has it in the direction that the camera faces.
     testing::AssertionResult showsPanorama(const Sample::Shot&);
+    /// Of the label that `widget` finds.
+    const std::string& textOf(std::string_view widgetName);
     /// Throws outside a location.
     const QKContent::Stop& stop() const;
     /// 0 outside a location.

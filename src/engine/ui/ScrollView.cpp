@@ -58,6 +58,11 @@ float ScrollView::normalizedPosition() const
     return maxPosition() > 0 ? position() / maxPosition() : 0;
 }
 
+float ScrollView::stepsOf(const PointerEvent& event) const
+{
+    return axis == Axis::horizontal && event.wheel.x != 0 ? event.wheel.x : -event.wheel.y;
+}
+
 void ScrollView::scrollTo(float target)
 {
     velocity = Vec2(0);
@@ -106,9 +111,8 @@ bool ScrollView::acceptsDrag(const PointerEvent& event) const
 
 void ScrollView::onWheel(const PointerEvent& event)
 {
-    const float steps = axis == Axis::horizontal && event.wheel.x != 0 ? event.wheel.x : -event.wheel.y;
     if (maxPosition() > 0)
-        scrollTo(position() + steps * unitsPerWheelStep);
+        scrollTo(position() + stepsOf(event) * unitsPerWheelStep);
     else
         send(node().parent(), &WheelReceiver::onWheel, event);
 }

@@ -37,6 +37,8 @@ public:
     float maxPosition() const;
     /// From 0 at the top or the left to 1 at the other end, and beyond while it is overstretched.
     float normalizedPosition() const;
+    /// How many steps of the wheel towards the end the event means for this axis.
+    float stepsOf(const PointerEvent&) const;
     /// Jumps there, within the ends, and stops.
     void scrollTo(float position);
 

@@ -68,7 +68,7 @@ void HeadControllerModule::buildTemplate()
     backgroundCollider->tag = Tag::nonInteractive;
     backgroundCollider->add<SphereCollider>(backgroundRadius);
     backgroundCollider->add<KestoEventTrigger>().addListener(
-        PointerEventType::click, *this, [this] { post<BackgroundHit>(this); });
+        PointerEventType::click, *this, [this] { onBackgroundClick(); });
     backgroundCollider->setActive(false);
 }
 
@@ -110,6 +110,11 @@ bool HeadControllerModule::handleSceneWillChange(SceneWillChange& note)
     resetOffset(360 - eyeAngles().y);
     note.delayedCompletion(*this, Cadence::quick);
     return false;
+}
+
+void HeadControllerModule::onBackgroundClick()
+{
+    post<BackgroundHit>(this);
 }
 
 void HeadControllerModule::lookAt(Vec3 targetPos, float duration)

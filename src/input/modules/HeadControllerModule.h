@@ -36,6 +36,7 @@ protected:
 
 private:
     bool handleCameraFade(Notify::FadeCamera&);
+    void onBackgroundClick();
     /// `amount` is how much of the way to go, from 0 to 1.
     void updateCameraLocal(float amount);
     void updateGlobalHeadOrientation() const;

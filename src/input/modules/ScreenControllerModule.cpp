@@ -3,7 +3,6 @@
 #include "core/Core.h"
 #include "engine/Engine.h"
 #include "engine/events/Input.h"
-#include "engine/ports/Window.h"
 #include "input/Tracking.h"
 #include "kernel/VLogger.h"
 
@@ -15,8 +14,7 @@ using namespace Notify;
 
 namespace {
 
-/// A tenth of a degree a pixel at 720 lines, and about what keeps the panorama under the finger on any screen.
-constexpr float degreesPerScreenHeight = 72;
+constexpr float degreesPerPixel = 0.1f;
 constexpr float steepestPitch = 85;
 
 bool isSoleFingerOnScene(const Finger& finger)
@@ -37,7 +35,7 @@ bool mayPan(float pitch, float tilt)
 void pan(Vec2 pixels)
 {
     GlobalState& state = core().globalState;
-    const Vec2 degrees = levelledMovement(pixels) * degreesPerScreenHeight / engine().ports.window->screenSize().y;
+    const Vec2 degrees = levelledMovement(pixels) * degreesPerPixel;
     if (!mayPan(state.headOrientationHF.value().x, degrees.y))
         return;
 

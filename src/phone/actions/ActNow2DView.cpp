@@ -2,7 +2,6 @@
 
 #include "content/records/UserRecords.h"
 #include "core/Core.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "presentation/widgets/Widgets.h"
 
@@ -57,14 +56,8 @@ void ActNow2DView::setVisibility(bool visible, Completion onComplete)
             return dismissal().post();
         }
         buttons.show(*model, registrationWatch);
-        node().setActive(true);
     }
-
-    canvasGroup->interactable = visible;
-    fadeTo(*canvasGroup, visible ? 1 : 0, Cadence::quick).onComplete(*this, [this, visible, onComplete] {
-        node().setActive(visible);
-        onComplete();
-    });
+    fadeScreen(*canvasGroup, visible, Cadence::quick, std::move(onComplete));
 }
 
 } // namespace Kesto::MVC

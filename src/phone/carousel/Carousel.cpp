@@ -4,6 +4,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollView.h"
 
 namespace Kesto {
 
@@ -16,6 +17,8 @@ constexpr float animationReach = 1;
 
 /// Units a second.
 constexpr float snapSpeed = 200;
+/// A card this near the centre, in screens, is there.
+constexpr float centredReach = 0.002f;
 
 } // namespace
 
@@ -51,6 +54,25 @@ void Carousel::onScroll()
 void Carousel::snap()
 {
     moveContent(snapSpeed).speedBased().ease(Ease::inSine);
+}
+
+void Carousel::onWheel(const PointerEvent& event)
+{
+    const bool isForward = scrollRect->stepsOf(event) > 0;
+    stopContent();
+    wheelPause.kill();
+    wheelPause = delayedCall(activation, Cadence::quicker, [this, isForward] { glideOn(isForward); });
+}
+
+void Carousel::glideOn(bool isForward)
+{
+    if (scrollRect->isDragging() || !collectionLayout->isSnapped || activeObjects.empty())
+        return;
+    int target = dataSource().currentIndex;
+    const float offset = positionOf(*activeObjects.at(target)) - 0.5f;
+    if (isForward ? offset < -centredReach : offset > centredReach)
+        target = std::clamp(target + (isForward ? 1 : -1), activeObjects.begin()->first, activeObjects.rbegin()->first);
+    moveContentPosition(target, Cadence::quick);
 }
 
 float Carousel::sampleAt(const ICollectionObject& card) const

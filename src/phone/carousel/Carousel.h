@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/PointerEvent.h"
 #include "presentation/collection/CollectionAnimator.h"
 
 namespace Kesto {
@@ -7,8 +8,12 @@ namespace Kesto {
 class CanvasGroup;
 
 /// A strip of cards across the whole screen. The card that crosses the centre takes the focus, and the strip comes to
-/// rest on the nearest one.
-class Carousel : public CollectionAnimator {
+/// rest on the nearest one; after the wheel, on the next one in its direction, so that a single step turns a card.
+class Carousel : public CollectionAnimator, public WheelReceiver {
+public:
+    /// The scroll view hears it too, and moves the strip.
+    void onWheel(const PointerEvent&) override;
+
 protected:
     /// Of a card as the strip hides.
     static constexpr float hiddenScale = 0.7f;
@@ -33,6 +38,9 @@ protected:
 private:
     float positionOf(const ICollectionObject& card) const;
     int findFocus() const;
+    void glideOn(bool isForward);
+
+    Tween wheelPause;
 };
 
 } // namespace Kesto

@@ -10,8 +10,6 @@ namespace {
 
 constexpr float fadeOverlayAlpha = 0.9f;
 constexpr float darkness = 0.7f;
-/// A button's face is smaller than its touch target, and it is the face that keeps the margin.
-constexpr float buttonInset = Theme::margin - (Theme::touchTarget - Theme::buttonHeight) / 2;
 
 } // namespace
 
@@ -24,7 +22,7 @@ void CarouselFrame::awake()
     fadeOverlay = &shape(root, "Fade Overlay", Theme::ink.withAlpha(darkness)).node().add<CanvasGroup>();
     stripParent = &box(root, "Strip");
 
-    topBar = &box(root, "Top Bar", {Anchor::topStretch, {0, Theme::touchTarget + 2 * buttonInset}});
+    topBar = &box(root, "Top Bar", {Anchor::topStretch, {0, Theme::touchTarget + 2 * Theme::buttonMargin}});
     barGroup = &topBar->add<CanvasGroup>();
     title = &label(*topBar, "Title", Theme::centered(Theme::title), {.inset = {2 * Theme::touchTarget + 24, 0}});
     title->overflow = Text::Overflow::ellipsis;
@@ -53,7 +51,8 @@ void CarouselFrame::fade(bool isShown, Completion onComplete)
 
 Place topBarSlot(Anchor side, int nth)
 {
-    return {side, Vec2(Theme::touchTarget), {buttonInset + float(nth) * Theme::touchTarget, buttonInset}};
+    return {
+        side, Vec2(Theme::touchTarget), {Theme::buttonMargin + float(nth) * Theme::touchTarget, Theme::buttonMargin}};
 }
 
 } // namespace Kesto

@@ -2,7 +2,11 @@
 
 #include "bus/UIMessages.h"
 #include "core/Cadence.h"
+#include "engine/Engine.h"
+#include "engine/RectTransform.h"
+#include "engine/ports/Window.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "kernel/VLogger.h"
 
 namespace Kesto {
@@ -56,21 +60,38 @@ void DetailsFlow2DAnimator::hide(Completion onComplete)
 
 void DetailsFlow2DAnimator::updateCollectionPlacement()
 {
-    for (const auto& [index, card] : activeObjects)
+    bool hasFocusMoved = false;
+    for (const auto& [index, card] : activeObjects) {
+        const Vec2 before = card->node().rect().anchoredPosition;
         collectionLayout->updateCardPosition(*card);
+        hasFocusMoved |= index == dataSource().currentIndex && card->node().rect().anchoredPosition != before;
+    }
+    const bool isAtRest = !scrollRect->isDragging() && scrollRect->velocity == Vec2(0);
+    if (followsViewer || (hasFocusMoved && isAtRest))
+        moveContentPosition(dataSource().currentIndex, centringSeconds);
+}
+
+void DetailsFlow2DAnimator::update()
+{
+    Carousel::update();
+    // The cards are a share of the screen's height, so a window of another shape gives them other widths.
+    const Vec2 screen = engine().ports.window->screenSize();
+    if (std::exchange(screenSize, screen) != screen && !activeObjects.empty()) {
+        collectionLayout->recalculate();
+        updateCollectionPlacement();
+    }
+}
+
+void DetailsFlow2DAnimator::handleFocusChange(int, int current)
+{
+    moveWindow(current);
     followViewer();
 }
 
-void DetailsFlow2DAnimator::handleFocusChange(int previous, int current)
+void DetailsFlow2DAnimator::place(int, ICollectionObject&)
 {
-    Carousel::handleFocusChange(previous, current);
-    followViewer();
-}
-
-void DetailsFlow2DAnimator::place(int, ICollectionObject& card)
-{
-    // A reused card is still where its last item was, and would take the focus from there.
-    collectionLayout->updateCardPosition(card);
+    // The card has placed itself, and may have pushed the later ones along.
+    updateCollectionPlacement();
 }
 
 void DetailsFlow2DAnimator::onScroll()

@@ -29,6 +29,7 @@ public:
     bool isMediaViewerActive() const { return followsViewer; }
 
 private:
+    void update() override;
     void handleFocusChange(int previous, int current) override;
     void place(int index, ICollectionObject&) override;
     void onScroll() override;
@@ -37,6 +38,8 @@ private:
     void followViewer();
 
     bool followsViewer = false;
+    /// That the cards were placed for.
+    Vec2 screenSize;
 };
 
 } // namespace Kesto

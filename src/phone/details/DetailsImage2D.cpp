@@ -7,12 +7,13 @@
 #include "phone/details/SceneDescription.h"
 #include "phone/viewer/MediaViewerModel.h"
 #include "presentation/collection/CollectionAnimator.h"
+#include "presentation/widgets/LoadingRing.h"
 
 namespace Kesto {
 
 namespace {
 
-/// Of the description, and of a photo that could not be had.
+/// Of the description, and of a photo that is on its way or could not be had.
 constexpr float defaultAspectRatio = 1.35f;
 
 std::shared_ptr<AssetIdentifier> thumbnailOf(const CollectionItem& item)
@@ -28,12 +29,15 @@ void DetailsImage2D::buildTemplate()
 {
     Node& root = node();
     aspectFitter = &root.add<AspectFitter>(AspectFitter::Mode::heightControlsWidth, defaultAspectRatio);
-    canvasGroup = &root.add<CanvasGroup>();
     root.add<Image>(Theme::placeholder, Theme::cornerRadius).shadow = Shadow{};
-    photo = &assetPicture(root, "Photo", {}, Theme::cornerRadius);
+    ring = &loadingRing(root);
+
+    Node& face = box(root, "Face");
+    canvasGroup = &face.add<CanvasGroup>();
+    photo = &assetPicture(face, "Photo", {}, Theme::cornerRadius);
 
     constexpr float padding = 20;
-    descriptionGroup = &box(root, "Description Card");
+    descriptionGroup = &box(face, "Description Card");
     sceneDescription = &label(*descriptionGroup, "Description", Theme::body,
         Place::within(padding, padding, padding, Theme::touchTarget + padding));
     sceneDescription->verticalAlignment = Text::VerticalAlignment::top;
@@ -50,34 +54,45 @@ void DetailsImage2D::bind(const CollectionItem& item)
     photo->node().setActive(!isDescription);
     node().localScale = Vec3(1);
     canvasGroup->alpha = 0;
-    if (!isDescription)
+    aspectFitter->aspectRatio = defaultAspectRatio;
+    if (!isDescription) {
+        layout().reserveCardItem(*this);
+        layout().updateCardPosition(*this);
+        ring->show();
         return photo->load(thumbnail, {binding, [this] { showThumbnail(); }});
+    }
 
     core().globalState.languageType.initObserver(binding, [this] {
         showSceneDescription(*sceneDescription);
         languages->loadLanguages();
     });
-    appear(defaultAspectRatio);
+    appear();
 }
 
 void DetailsImage2D::unbind()
 {
     photo->clear();
+    ring->hide();
 }
 
 void DetailsImage2D::showThumbnail()
 {
-    appear(photo->aspectRatio().value_or(defaultAspectRatio));
+    ring->hide();
+    aspectFitter->aspectRatio = photo->aspectRatio().value_or(defaultAspectRatio);
+    appear();
     animator()->updateCollectionPlacement();
 }
 
-void DetailsImage2D::appear(float aspectRatio)
+void DetailsImage2D::appear()
 {
-    aspectFitter->aspectRatio = aspectRatio;
-    CollectionLayout& layout = *node().getInParent<CollectionLayout>();
-    layout.placeCardItemVarying(*this);
-    layout.updateCardPosition(*this);
+    layout().placeCardItemVarying(*this);
+    layout().updateCardPosition(*this);
     tween(binding, canvasGroup->alpha, 1, Cadence::normal);
+}
+
+CollectionLayout& DetailsImage2D::layout() const
+{
+    return *node().getInParent<CollectionLayout>();
 }
 
 void DetailsImage2D::onTap()

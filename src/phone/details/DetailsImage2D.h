@@ -6,10 +6,12 @@
 namespace Kesto {
 
 class AspectFitter;
+class CollectionLayout;
 class LanguageDropdown;
+class LoadingRing;
 
 /// A card of the details strip: the stop's description with the choice of language, or a photo in its own shape.
-/// A tap opens the media viewer on it.
+/// Until the photo has come it is a blank with a ring. A tap opens the media viewer on it.
 class DetailsImage2D final : public CarouselCard {
 public:
     static constexpr const char* templatePath = "Prefabs/Objects/DetailsImage2DPrefab";
@@ -22,9 +24,11 @@ private:
     void onTap() override;
 
     void showThumbnail();
-    void appear(float aspectRatio);
+    void appear();
+    CollectionLayout& layout() const;
 
     AspectFitter* aspectFitter = nullptr;
+    LoadingRing* ring = nullptr;
     CanvasGroup* canvasGroup = nullptr;
     AssetPicture* photo = nullptr;
     Node* descriptionGroup = nullptr;

@@ -40,7 +40,7 @@ void LanguageDropdown::awake()
     dropdown = &node().add<Dropdown>();
     dropdown->minListWidth = size.x;
 
-    const Place pill{.inset = {0, (Theme::touchTarget - Theme::buttonHeight) / 2}};
+    const Place pill{.inset = {0, Theme::faceInset}};
     Node& face = shape(node(), "Face", Theme::raised, pill, Image::fullyRound).node();
     addPressFeedback(*dropdown, face);
     icon(face, "Icon", Icon::language, {Anchor::left, Vec2(18), {12, 0}}, 18).color = Theme::accent;

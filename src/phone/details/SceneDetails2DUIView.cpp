@@ -6,11 +6,11 @@
 #include "bus/UIMessages.h"
 #include "cache/AssetIdentifier.h"
 #include "content/SceneInfo.h"
-#include "core/Analytics.h"
 #include "core/Cadence.h"
 #include "core/Core.h"
 #include "engine/Engine.h"
 #include "engine/ui/Mask.h"
+#include "phone/StopAnalytics.h"
 #include "phone/carousel/CarouselFrame.h"
 #include "phone/details/DetailsFlow2DAnimator.h"
 #include "phone/details/DetailsImage2D.h"
@@ -104,8 +104,7 @@ void SceneDetails2DUIView::onClickShare()
 {
     const QKContent::Stop& stop = core().globalState.currentScene.value()->stop;
     shareScene(QKContent::lowestAssetOf(stop.mainMedia)->absolutePath);
-    Analytics::track(
-        Analytics::EventName::shareOptionsRequested, {{Analytics::PName::sceneId, format("{0}", stop.id)}});
+    trackAtStop(Analytics::EventName::shareOptionsRequested);
 }
 
 } // namespace Kesto::MVC

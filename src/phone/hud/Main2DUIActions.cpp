@@ -5,9 +5,9 @@
 #include "bus/TrackingMessages.h"
 #include "content/CollectionDataSource.h"
 #include "content/SceneInfo.h"
-#include "core/Analytics.h"
 #include "core/Core.h"
 #include "kernel/VLogger.h"
+#include "phone/StopAnalytics.h"
 
 namespace Kesto::MVC {
 
@@ -46,11 +46,6 @@ bool warnIfOffline()
 void navigateUnderCover(NavigateToScene::Mode mode, int sceneValue = -1)
 {
     compose<FadeCamera>(1.0f, Cadence::normal).append<NavigateToScene>(mode, sceneValue).post();
-}
-
-void trackAtStop(EventName name, const QKContent::Stop& stop)
-{
-    Analytics::track(name, {{Analytics::PName::sceneId, std::to_string(stop.id)}});
 }
 
 } // namespace
@@ -116,7 +111,7 @@ void Main2DUIView::onPressVRModeButton()
 {
     logPress("VR mode button");
     post<ChangeViewMode>(ViewMode::vr);
-    trackAtStop(EventName::vrSelected, currentSceneInfo->stop);
+    trackAtStop(EventName::vrSelected);
 }
 
 void Main2DUIView::onPressMapButton()
@@ -125,7 +120,7 @@ void Main2DUIView::onPressMapButton()
     if (warnIfOffline())
         return;
     mapPage(currentSceneInfo->stop).post();
-    trackAtStop(EventName::mapRequested, currentSceneInfo->stop);
+    trackAtStop(EventName::mapRequested);
 }
 
 void Main2DUIView::onPressCallToAction(std::size_t index)

@@ -12,8 +12,9 @@ namespace Kesto::MVC {
 using namespace Notify;
 using QKContent::MediaType;
 
-std::vector<InteractionsModel::Row> Main2DUIController::interactionButtonsData(const SceneInfo& scene)
+std::vector<InteractionsModel::Row> Main2DUIController::getCurrentInteractionButtonsData()
 {
+    const SceneInfo& scene = *core().globalState.currentScene.value();
     std::vector<InteractionsModel::Row> rows;
     const auto addRow = [&](const QKContent::ContentBase& element, MediaType media, InteractiveElementType type,
                             std::string title) {
@@ -80,8 +81,7 @@ void Main2DUIController::calculateInteractions()
 
 void Main2DUIController::handleClickInteractionsCounter()
 {
-    const auto list =
-        std::make_shared<InteractionsModel>(interactionButtonsData(*core().globalState.currentScene.value()));
+    const auto list = std::make_shared<InteractionsModel>(getCurrentInteractionButtonsData());
     post<RequestUI>(UIType::interactionsViewer, list, true, Cadence::instant, ScreenOrientation::landscapeLeft);
 }
 

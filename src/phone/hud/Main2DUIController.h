@@ -8,9 +8,6 @@ namespace Kesto::MVC {
 /// Keeps the display's counter of visited elements, and opens the list behind it.
 class Main2DUIController final : public Controller<MainUIModel, Main2DUIView, I2DUIController> {
 public:
-    /// Hotspots, 360 moments, then the videos among the positional media and the action zones.
-    static std::vector<InteractionsModel::Row> interactionButtonsData(const SceneInfo&);
-
     void setVisibility(bool visible, Completion onComplete) override;
 
 private:
@@ -18,6 +15,8 @@ private:
     void materializeSelf() override;
     void dematerializeSelf() override;
 
+    /// Hotspots, 360 moments, then the videos among the positional media and the action zones.
+    static std::vector<InteractionsModel::Row> getCurrentInteractionButtonsData();
     void calculateInteractions();
     void handleClickInteractionsCounter();
 };

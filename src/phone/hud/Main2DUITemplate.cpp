@@ -1,6 +1,5 @@
 #include "phone/hud/Main2DUIView.h"
 
-#include "engine/tween/Tween.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Mask.h"
 #include "input/triggers/KestoEventTrigger.h"
@@ -11,11 +10,8 @@ namespace {
 
 using Style = ThemedButton::Style;
 
-/// A button's face lies this far inside its touch target.
-constexpr float faceInset = (Theme::touchTarget - Theme::buttonHeight) / 2;
-constexpr float edge = Theme::margin - faceInset;
 /// Takes a button to the mirror image of its place, beyond the edge that it holds on to.
-constexpr float buttonTravel = 2 * edge + Theme::touchTarget;
+constexpr float buttonTravel = 2 * Theme::buttonMargin + Theme::touchTarget;
 
 constexpr int iconCount = 4;
 constexpr float widestInvitation = 168;
@@ -24,8 +20,6 @@ constexpr float nextButtonSize = 60;
 constexpr float titleHeight = 60;
 constexpr float widestTitle = 640;
 constexpr float counterWidth = 76;
-constexpr float pressedAlpha = 0.7f;
-constexpr float pressSeconds = 0.1f;
 
 } // namespace
 
@@ -43,18 +37,20 @@ void Main2DUIView::buildTemplate()
     buildTitle();
     buildCounter();
 
-    auto& next = iconButton(root, "Next", Icon::arrowForward, {Anchor::bottomRight, Vec2(nextButtonSize), Vec2(edge)},
+    auto& next = iconButton(root, "Next", Icon::arrowForward,
+        {Anchor::bottomRight, Vec2(nextButtonSize), Vec2(Theme::buttonMargin)},
         {*this, [this] { onPressNextButton(); }}, Style::primary);
     nextButton = &next.node();
-    addSliding(next, {0, -(2 * edge + nextButtonSize)});
+    addSliding(next, {0, -(2 * Theme::buttonMargin + nextButtonSize)});
 }
 
 void Main2DUIView::buildInvitations()
 {
     // The registration page turns the screen upright before it covers the display: the row must not run into the icons.
-    const Place besideIcons{Anchor::topStretch, {0, buttonTravel}, {}, {iconCount * Theme::touchTarget + edge, 0}};
+    const Place besideIcons{
+        Anchor::topStretch, {0, buttonTravel}, {}, {iconCount * Theme::touchTarget + Theme::buttonMargin, 0}};
     LayoutGroup& invitations = row(node(), "Invitations", besideIcons);
-    invitations.padding = Padding::all(edge);
+    invitations.padding = Padding::all(Theme::buttonMargin);
     Node& bar = invitations.node();
     bar.add<Mask>();
 
@@ -77,7 +73,8 @@ void Main2DUIView::buildInvitations()
 
 void Main2DUIView::buildIcons()
 {
-    LayoutGroup& bar = row(node(), "Icons", {Anchor::topStretch, {0, Theme::touchTarget}, Vec2(edge)}, 0);
+    LayoutGroup& bar =
+        row(node(), "Icons", {Anchor::topStretch, {0, Theme::touchTarget}, Vec2(Theme::buttonMargin)}, 0);
     bar.alignment.x = 1;
     const auto addIcon = [&](const char* name, Icon pictogram, void (Main2DUIView::*action)()) {
         auto& button =
@@ -112,10 +109,8 @@ void Main2DUIView::buildTitle()
     arrow.shadow = Theme::textShadow;
     titleArrow = &arrow.node();
 
-    auto& group = title.node().add<CanvasGroup>();
     Button& button = tapArea(title.node(), {*this, [this] { onPressMenuButton(); }});
-    button.pressedChanged.connect(
-        group, [&group](bool pressed) { fadeTo(group, pressed ? pressedAlpha : 1, pressSeconds); });
+    addPressFeedback(button, title.node().add<CanvasGroup>());
     addSliding(button, {0, -(2 * Theme::margin + titleHeight)});
 }
 

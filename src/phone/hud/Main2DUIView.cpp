@@ -199,10 +199,9 @@ void Main2DUIView::handleSceneDidChange()
 {
     setInfo();
     setTitle();
-    if (isVisible()) {
-        canHideUI = true;
+    canHideUI = true;
+    if (isVisible())
         setInfoIconPulse(true);
-    }
 }
 
 void Main2DUIView::handleDismissUI(DismissUI& note)

@@ -65,14 +65,9 @@ void PopupDialogue2DView::fill()
 
 void PopupDialogue2DView::animate(bool visible, Completion onComplete)
 {
-    node().setActive(true);
-    canvasGroup->interactable = visible;
-    fadeTo(*canvasGroup, visible ? 1 : 0, Cadence::quick);
     scaleTo(background->node(), visible ? 1 : hiddenScale, Cadence::quick);
-    fadeTo(*fadeUnderlay, visible ? underlayAlpha : 0, Cadence::quick).onComplete(*this, [this, visible, onComplete] {
-        node().setActive(visible);
-        onComplete();
-    });
+    fadeTo(*fadeUnderlay, visible ? underlayAlpha : 0, Cadence::quick);
+    fadeScreen(*canvasGroup, visible, Cadence::quick, std::move(onComplete));
 }
 
 void PopupDialogue2DView::onButtonClicked(std::size_t index)

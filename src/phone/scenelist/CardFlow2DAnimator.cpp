@@ -1,6 +1,7 @@
 #include "phone/scenelist/CardFlow2DAnimator.h"
 
 #include "core/Cadence.h"
+#include "kernel/VLogger.h"
 #include "phone/scenelist/SceneImage2D.h"
 
 namespace Kesto {
@@ -25,11 +26,21 @@ void CardFlow2DAnimator::reveal()
 {
     isTransitioning = false;
     initCollection();
-    // Nothing shows yet, and travelling there would bind every card on the way.
-    moveContentPosition(dataSource().currentIndex, centringSeconds).complete();
+    centreOnFocus();
     killTweens(*canvasGroup);
     canvasGroup->alpha = 0;
     revealDelay = delayedCall(activation, centringSeconds, [this] { growCards(); });
+}
+
+void CardFlow2DAnimator::centreOnFocus()
+{
+    const int index = dataSource().currentIndex;
+    if (!activeObjects.contains(index))
+        return;
+    // At once: nothing shows yet, and travelling there would bind every card on the way.
+    moveContentPosition(index, centringSeconds).complete();
+    VLogger::debug(LogCategory::ui, "Item index {0} - Position {1} - Anchor Pos {2}", index, focusItemPosition,
+        activeObjects.at(index)->node().rect().anchoredPosition);
 }
 
 void CardFlow2DAnimator::growCards()

@@ -19,6 +19,7 @@ public:
 
 private:
     void setAnimationFrame(ICollectionObject& card, float sample) override;
+    void centreOnFocus();
     void growCards();
 
     Tween revealDelay;

@@ -72,10 +72,11 @@ void SceneImage2D::bind(const CollectionItem& item)
 
     canvasGroup->alpha = 0;
     ring->show();
-    sceneImage->load(item.panoramaAssetLowRes, {binding, [this] {
-                                                    ring->hide();
-                                                    tween(binding, canvasGroup->alpha, 1, Cadence::normal);
-                                                }});
+    const auto showFace = [this] {
+        ring->hide();
+        tween(binding, canvasGroup->alpha, 1, Cadence::normal);
+    };
+    sceneImage->load(item.panoramaAssetLowRes, {binding, showFace});
 }
 
 void SceneImage2D::unbind()

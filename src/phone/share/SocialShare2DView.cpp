@@ -1,12 +1,10 @@
 #include "phone/share/SocialShare2DView.h"
 
 #include "bus/UIMessages.h"
-#include "content/SceneInfo.h"
-#include "content/Stop.h"
-#include "core/Analytics.h"
-#include "core/Core.h"
+#include "core/Cadence.h"
 #include "engine/Engine.h"
 #include "engine/ports/SystemDialogs.h"
+#include "phone/StopAnalytics.h"
 
 namespace Kesto::MVC {
 
@@ -19,10 +17,7 @@ void SocialShare2DView::setVisibility(bool visible, Completion onComplete)
         return onComplete();
 
     engine().ports.dialogs->showShareSheet({model->subject, model->body, model->url});
-    if (const auto& scene = core().globalState.currentScene.value()) {
-        using namespace Analytics;
-        track(EventName::shareOptionsShown, {{PName::sceneId, std::to_string(scene->stop.id)}});
-    }
+    trackAtStop(Analytics::EventName::shareOptionsShown);
     onComplete();
     post<Notify::DismissUI>(UIType::socialShare, Cadence::instant);
 }

@@ -17,6 +17,7 @@ void MediaViewer2DView::buildTemplate()
     Node& root = node();
     root.rect().stretch();
     canvasGroup = &root.add<CanvasGroup>();
+    canvasGroup->alpha = 0;
     root.add<Image>(Theme::ink);
     tapArea(root, {*this, [this] { toggleControls(); }});
     activePage = &box(root, "First Page").add<MediaPage>();
@@ -61,15 +62,12 @@ void MediaViewer2DView::setVisibility(bool visible, Completion onComplete)
     if (isShown == isVisible() || !model)
         return onComplete();
 
-    node().setActive(true);
-    canvasGroup->interactable = isShown;
-    canvasGroup->alpha = isShown ? 0 : 1;
-    fadeTo(*canvasGroup, isShown ? 1 : 0, Cadence::normal).onComplete(*this, [this, isShown, onComplete] {
-        node().setActive(isShown);
+    const auto finish = [this, isShown, onComplete] {
         if (!isShown)
             resetPages();
         onComplete();
-    });
+    };
+    fadeScreen(*canvasGroup, isShown, Cadence::normal, {*this, finish});
     if (isShown)
         setMediaViewerItem();
     activePage->animateShow(isShown);

@@ -10,6 +10,7 @@
 #include "core/Core.h"
 #include "engine/Engine.h"
 #include "kernel/KestoException.h"
+#include "phone/StopAnalytics.h"
 #include "phone/web/WebView.h"
 
 #include <charconv>
@@ -35,13 +36,13 @@ const QKContent::Stop* currentStop()
     return scene ? &scene->stop : nullptr;
 }
 
-/// Where the visitor is, for a record; nothing outside a location.
-PropertyMap<PName> whereabouts(PName key)
+/// For a record; nothing outside a location.
+PropertyMap<PName> locationProperty()
 {
     const QKContent::Stop* stop = currentStop();
     if (!stop)
         return {};
-    return {{key, std::to_string(key == PName::locationId ? stop->location.id : stop->id)}};
+    return {{PName::locationId, std::to_string(stop->location.id)}};
 }
 
 std::string initiatorOf(const NativeWebOverlayModel& request)
@@ -174,20 +175,20 @@ void NativeWebOverlayView::handleRegistration(const WebPage::Message& message)
 void NativeWebOverlayView::postAnalyticsOpenEvent() const
 {
     if (model->label == NativeWebOverlayModel::registrationLabel) {
-        auto properties = whereabouts(PName::locationId);
+        auto properties = locationProperty();
         properties.emplace(properties.begin(), PName::initiatedBy, initiatorOf(*model));
         track(EventName::registrationOpened, std::move(properties));
     } else if (model->label == NativeWebOverlayModel::mapLabel) {
-        track(EventName::mapShown, whereabouts(PName::sceneId));
+        trackAtStop(EventName::mapShown);
     }
 }
 
 void NativeWebOverlayView::postAnalyticsCloseEvent() const
 {
     if (model->label == NativeWebOverlayModel::registrationLabel)
-        track(EventName::registrationClosed, whereabouts(PName::locationId));
+        track(EventName::registrationClosed, locationProperty());
     else if (model->label == NativeWebOverlayModel::mapLabel)
-        track(EventName::mapClosed, whereabouts(PName::sceneId));
+        trackAtStop(EventName::mapClosed);
 }
 
 } // namespace Kesto::MVC

@@ -47,7 +47,7 @@ void CollectionAnimator::deactivate()
     activation.dropCallbacks();
     while (!activeObjects.empty())
         freeFromPool(activeObjects.begin()->first);
-    contentMove.kill();
+    stopContent();
     scrollRect->velocity = Vec2(0);
     previousVelocity = 0;
     focusItemPosition = 0;
@@ -75,6 +75,11 @@ RectTransform& CollectionAnimator::buildStrip(const CollectionLayout::Layout& pr
 void CollectionAnimator::handleFocusChange(int previous, int current)
 {
     VLogger::trace(LogCategory::ui, "previous {0} | current {1}", previous, current);
+    moveWindow(current);
+}
+
+void CollectionAnimator::moveWindow(int current)
+{
     const int reach = maxPoolCount() / 2;
     const int first = std::max(0, current - reach);
     const int last = std::min(current + reach, objectFactory->count() - 1);
@@ -125,7 +130,7 @@ void CollectionAnimator::update()
     const bool isDragging = scrollRect->isDragging();
     const bool wasLetGo = std::exchange(wasDragging, isDragging) && !isDragging;
     if (isDragging)
-        contentMove.kill();
+        stopContent();
     // A strip that is let go at a standstill has no fling to die down.
     else if (wasLetGo && collectionLayout->isSnapped && !contentMove.isActive() && std::abs(velocity()) < settlingSpeed)
         snap();
@@ -143,7 +148,7 @@ Tween CollectionAnimator::moveContent(float duration)
 {
     scrollRect->velocity = Vec2(0);
     previousVelocity = 0;
-    contentMove.kill();
+    stopContent();
     const auto moveAlongStrip = collectionLayout->isHorizontal() ? anchorXTo : anchorYTo;
     contentMove = moveAlongStrip(collectionLayout->node(), focusItemPosition, duration).snapping();
     return contentMove;
@@ -154,10 +159,7 @@ Tween CollectionAnimator::moveContentPosition(int index, float duration)
     const auto found = activeObjects.find(index);
     if (found == activeObjects.end())
         return {};
-    Node& item = found->second->node();
-    focusItemPosition = collectionLayout->centringPosition(item);
-    VLogger::debug(LogCategory::ui, "Item index {0} - Position {1} - Anchor Pos {2}", index, focusItemPosition,
-        item.rect().anchoredPosition[collectionLayout->axis()]);
+    focusItemPosition = collectionLayout->centringPosition(found->second->node());
     return moveContent(duration);
 }
 

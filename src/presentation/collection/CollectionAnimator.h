@@ -51,8 +51,9 @@ protected:
     /// height is the items'.
     RectTransform& buildStrip(const CollectionLayout::Layout& preset, float separation);
 
-    /// Moves the window.
+    /// Logs the change and calls `moveWindow`.
     virtual void handleFocusChange(int previous, int current);
+    void moveWindow(int current);
     /// Binds the view of `index`, shows it and calls `place`.
     virtual void addToPool(int index);
     /// Uniformly, unless a carousel knows better.
@@ -70,6 +71,9 @@ protected:
     Tween moveContent(float duration);
     /// The same, to the view of `index`. Nothing moves when that is outside the window.
     Tween moveContentPosition(int index, float duration);
+
+    /// Ends a `moveContent` where it is.
+    void stopContent() { contentMove.kill(); }
 
     /// An override calls it.
     void update() override;

@@ -17,6 +17,8 @@ namespace {
 
 /// How far a uniform strip can be scrolled beyond its last item.
 constexpr float trailingSlack = 40;
+/// The share of a vertical strip's width that stays free on either side of its items.
+constexpr float verticalMargin = 0.1f;
 
 Vec2 screenSize()
 {
@@ -95,8 +97,8 @@ void CollectionLayout::initEditorOnly()
 void CollectionLayout::resetCardItem(Node& item) const
 {
     RectTransform& rect = item.rect();
-    rect.anchorMin = isHorizontal() ? Vec2(0, 0) : Vec2(0.1f, 1);
-    rect.anchorMax = isHorizontal() ? Vec2(0, 1) : Vec2(0.9f, 1);
+    rect.anchorMin = isHorizontal() ? Vec2(0, 0) : Vec2(verticalMargin, 1);
+    rect.anchorMax = isHorizontal() ? Vec2(0, 1) : Vec2(1 - verticalMargin, 1);
     rect.pivot = Vec2(0.5f);
     rect.setOffsets({}, {});
 
@@ -127,22 +129,38 @@ void CollectionLayout::setContentPosition(int index, Node& item) const
 
 void CollectionLayout::init(int count)
 {
-    itemRects.assign(std::size_t(count), {leadingPadding(), 0});
+    aspectRatios.assign(std::size_t(count), 0);
     indexAdded.assign(std::size_t(count), false);
+    recalculate();
+}
+
+void CollectionLayout::reserveCardItem(const ICollectionObject& object)
+{
+    const auto index = std::size_t(object.collectionItem()->index);
+    float& aspectRatio = object.node().get<AspectFitter>()->aspectRatio;
+    if (indexAdded.at(index))
+        aspectRatio = aspectRatios[index];
+    else
+        aspectRatios[index] = aspectRatio;
+    resetCardItem(object.node());
+    recalculate();
 }
 
 void CollectionLayout::placeCardItemVarying(const ICollectionObject& object)
 {
-    Node& item = object.node();
-    const auto index = std::size_t(object.collectionItem()->index);
-    resetCardItem(item);
-    if (indexAdded.at(index))
-        return;
+    reserveCardItem(object);
+    indexAdded[std::size_t(object.collectionItem()->index)] = true;
+}
 
-    const float height = smallerDimension() * scaleFactor() * (horizontal.anchorMax.y - horizontal.anchorMin.y);
-    const float width = height * item.get<AspectFitter>()->aspectRatio;
-    updateItemRectList(index, isHorizontal() || index == 0 ? width : -item.rect().size().y);
-    node().rect().sizeDelta.x = itemRects.back().x + leadingPadding();
+void CollectionLayout::recalculate()
+{
+    itemRects.assign(aspectRatios.size(), {leadingPadding(), 0});
+    for (std::size_t index = 0; index < aspectRatios.size(); ++index) {
+        if (aspectRatios[index] > 0)
+            updateItemRectList(index, lengthOf(index));
+    }
+    if (!itemRects.empty())
+        node().rect().sizeDelta.x = itemRects.back().x + leadingPadding();
 }
 
 void CollectionLayout::updateCardPosition(const ICollectionObject& object) const
@@ -161,6 +179,13 @@ Vec2 CollectionLayout::alongStrip(float position) const
     return isHorizontal() ? Vec2(position, 0) : Vec2(0, position);
 }
 
+float CollectionLayout::lengthOf(std::size_t index) const
+{
+    if (!isHorizontal() && index > 0)
+        return -node().rect().size().x * (1 - 2 * verticalMargin) / aspectRatios[index];
+    return smallerDimension() * scaleFactor() * (horizontal.anchorMax.y - horizontal.anchorMin.y) * aspectRatios[index];
+}
+
 void CollectionLayout::updateItemRectList(std::size_t index, float length)
 {
     // The first item stays centred on the padding, so only half of it pushes the others.
@@ -169,7 +194,6 @@ void CollectionLayout::updateItemRectList(std::size_t index, float length)
         itemRects[index].x += length / 2 + gap;
     for (std::size_t later = index + 1; later < itemRects.size(); ++later)
         itemRects[later].x += index > 0 ? length + gap : length / 2 + 1;
-    indexAdded[index] = true;
 }
 
 } // namespace Kesto

@@ -65,16 +65,23 @@ public:
 
     // For items that learn their sizes one by one. Each is measured once, and pushes the later ones along.
     void init(int count);
+    /// Keeps room for the item's present shape until it is measured. One that has been takes its measured shape.
+    void reserveCardItem(const ICollectionObject&);
     void placeCardItemVarying(const ICollectionObject&);
+    /// Works all positions out from the items' shapes, as the screen is now.
+    void recalculate();
     void updateCardPosition(const ICollectionObject&) const;
 
 private:
     float stepOf(Node& item) const;
     Vec2 alongStrip(float position) const;
+    float lengthOf(std::size_t index) const;
     void updateItemRectList(std::size_t index, float length);
 
     ScrollView& scrollRect;
     std::vector<Vec2> itemRects;
+    /// Zero for an item that has no room yet.
+    std::vector<float> aspectRatios;
     std::vector<bool> indexAdded;
 };
 

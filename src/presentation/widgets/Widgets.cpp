@@ -13,6 +13,7 @@ namespace {
 using Style = ThemedButton::Style;
 
 constexpr float pressedScale = 0.95f;
+constexpr float pressedAlpha = 0.7f;
 constexpr float pressSeconds = 0.1f;
 constexpr float widestButton = 240;
 
@@ -172,8 +173,7 @@ ThemedButton& iconButton(Node& parent, std::string name, Icon pictogram, Place p
         place.size = Vec2(Theme::touchTarget);
     Node& node = box(parent, std::move(name), place);
     node.add<HitArea>();
-    auto& button =
-        buttonWithFace(node, Vec2(Theme::touchTarget - Theme::buttonHeight) / 2.0f, std::move(onClick), style);
+    auto& button = buttonWithFace(node, Vec2(Theme::faceInset), std::move(onClick), style);
     const float size = place.size.y * (style == Style::bare ? Theme::iconSize : 20) / Theme::touchTarget;
     setCaption(button, icon(button.face->node(), "Icon", pictogram, {}, size), style);
     return button;
@@ -184,7 +184,7 @@ ThemedButton& textButton(Node& parent, std::string name, std::string text, Place
     if (place.size.y == 0)
         place.size.y = Theme::touchTarget;
     Node& node = box(parent, std::move(name), place);
-    auto& button = buttonWithFace(node, {0, (Theme::touchTarget - Theme::buttonHeight) / 2}, std::move(onClick), style);
+    auto& button = buttonWithFace(node, {0, Theme::faceInset}, std::move(onClick), style);
     Text& caption = label(button.face->node(), "Caption", Theme::button, {.inset = {Theme::gap, 0}}, std::move(text));
     caption.overflow = Text::Overflow::ellipsis;
     setCaption(button, caption, style);
@@ -207,6 +207,22 @@ void addPressFeedback(Selectable& control, Node& face)
 {
     control.pressedChanged.connect(
         face, [&face](bool pressed) { scaleTo(face, pressed ? pressedScale : 1, pressSeconds); });
+}
+
+void addPressFeedback(Selectable& control, CanvasGroup& face)
+{
+    control.pressedChanged.connect(
+        face, [&face](bool pressed) { fadeTo(face, pressed ? pressedAlpha : 1, pressSeconds); });
+}
+
+void fadeScreen(CanvasGroup& screen, bool visible, float duration, Completion onComplete)
+{
+    screen.node().setActive(true);
+    screen.interactable = visible;
+    fadeTo(screen, visible ? 1 : 0, duration).onComplete(screen, [&screen, visible, onComplete] {
+        screen.node().setActive(visible);
+        onComplete();
+    });
 }
 
 } // namespace Kesto

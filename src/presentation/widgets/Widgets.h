@@ -71,5 +71,10 @@ Button& tapArea(Node& node, Completion onClick);
 
 /// Shrinks `face` a little while `control` is held down.
 void addPressFeedback(Selectable& control, Node& face);
+/// Dims it instead.
+void addPressFeedback(Selectable& control, CanvasGroup& face);
+
+/// Fades the group on a view's root in or out. The node is inactive once it is out, and takes no taps on the way there.
+void fadeScreen(CanvasGroup& screen, bool visible, float duration, Completion onComplete);
 
 } // namespace Kesto
