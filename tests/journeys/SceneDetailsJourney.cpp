@@ -203,7 +203,6 @@ TEST_F(SceneDetailsJourney, TheCardsKeepTheirGapsWhileAPhotoLoadsAndWhenTheWindo
     server.fail({.failure = Sample::Failure::stall, .path = "photos/hall", .method = "GET"});
     startAt(greatCourt);
     openDetails();
-    waitForCard(2);
     const auto expectGaps = [&] {
         play(1);
         const auto edge = [&](int index, float side) {
@@ -214,6 +213,7 @@ TEST_F(SceneDetailsJourney, TheCardsKeepTheirGapsWhileAPhotoLoadsAndWhenTheWindo
     };
 
     wheel(middle, -1000);
+    waitForCard(2);
     expectGaps();
     EXPECT_EQ(card(1).find("Loading Ring")->localScale.x, 1);
     server.heal();

@@ -1,13 +1,11 @@
 #include "phone/details/DetailsImage2D.h"
 
 #include "bus/UIMessages.h"
-#include "core/Cadence.h"
 #include "core/Core.h"
 #include "engine/ui/AspectFitter.h"
 #include "phone/details/SceneDescription.h"
 #include "phone/viewer/MediaViewerModel.h"
 #include "presentation/collection/CollectionAnimator.h"
-#include "presentation/widgets/LoadingRing.h"
 
 namespace Kesto {
 
@@ -27,13 +25,8 @@ std::shared_ptr<AssetIdentifier> thumbnailOf(const CollectionItem& item)
 
 void DetailsImage2D::buildTemplate()
 {
-    Node& root = node();
-    aspectFitter = &root.add<AspectFitter>(AspectFitter::Mode::heightControlsWidth, defaultAspectRatio);
-    root.add<Image>(Theme::placeholder, Theme::cornerRadius).shadow = Shadow{};
-    ring = &loadingRing(root);
-
-    Node& face = box(root, "Face");
-    canvasGroup = &face.add<CanvasGroup>();
+    Node& face = buildCard(defaultAspectRatio);
+    aspectFitter = node().get<AspectFitter>();
     photo = &assetPicture(face, "Photo", {}, Theme::cornerRadius);
 
     constexpr float padding = 20;
@@ -53,12 +46,11 @@ void DetailsImage2D::bind(const CollectionItem& item)
     descriptionGroup->setActive(isDescription);
     photo->node().setActive(!isDescription);
     node().localScale = Vec3(1);
-    canvasGroup->alpha = 0;
+    showBlank();
     aspectFitter->aspectRatio = defaultAspectRatio;
     if (!isDescription) {
         layout().reserveCardItem(*this);
         layout().updateCardPosition(*this);
-        ring->show();
         return photo->load(thumbnail, {binding, [this] { showThumbnail(); }});
     }
 
@@ -72,12 +64,11 @@ void DetailsImage2D::bind(const CollectionItem& item)
 void DetailsImage2D::unbind()
 {
     photo->clear();
-    ring->hide();
+    CarouselCard::unbind();
 }
 
 void DetailsImage2D::showThumbnail()
 {
-    ring->hide();
     aspectFitter->aspectRatio = photo->aspectRatio().value_or(defaultAspectRatio);
     appear();
     animator()->updateCollectionPlacement();
@@ -87,7 +78,7 @@ void DetailsImage2D::appear()
 {
     layout().placeCardItemVarying(*this);
     layout().updateCardPosition(*this);
-    tween(binding, canvasGroup->alpha, 1, Cadence::normal);
+    showFace();
 }
 
 CollectionLayout& DetailsImage2D::layout() const

@@ -8,7 +8,6 @@ namespace Kesto {
 class AspectFitter;
 class CollectionLayout;
 class LanguageDropdown;
-class LoadingRing;
 
 /// A card of the details strip: the stop's description with the choice of language, or a photo in its own shape.
 /// Until the photo has come it is a blank with a ring. A tap opens the media viewer on it.
@@ -28,8 +27,6 @@ private:
     CollectionLayout& layout() const;
 
     AspectFitter* aspectFitter = nullptr;
-    LoadingRing* ring = nullptr;
-    CanvasGroup* canvasGroup = nullptr;
     AssetPicture* photo = nullptr;
     Node* descriptionGroup = nullptr;
     Text* sceneDescription = nullptr;

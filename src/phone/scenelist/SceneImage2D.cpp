@@ -7,7 +7,6 @@
 #include "engine/ui/AspectFitter.h"
 #include "engine/ui/Mask.h"
 #include "presentation/collection/CollectionAnimator.h"
-#include "presentation/widgets/LoadingRing.h"
 
 namespace Kesto {
 
@@ -22,13 +21,7 @@ constexpr float deepestTint = 0.2f;
 
 void SceneImage2D::buildTemplate()
 {
-    Node& root = node();
-    root.add<AspectFitter>(AspectFitter::Mode::heightControlsWidth, size.x / size.y);
-    root.add<Image>(Theme::placeholder, Theme::cornerRadius).shadow = Shadow{};
-    ring = &loadingRing(root);
-
-    Node& face = box(root, "Face");
-    canvasGroup = &face.add<CanvasGroup>();
+    Node& face = buildCard(size.x / size.y);
     face.add<Mask>(Theme::cornerRadius);
     sceneImage = &assetPicture(face, "Picture");
     pictureFitter = &sceneImage->node().add<AspectFitter>();
@@ -70,19 +63,14 @@ void SceneImage2D::bind(const CollectionItem& item)
             .append(scaleTo(*checkMark, 1, Cadence::normal));
     }
 
-    canvasGroup->alpha = 0;
-    ring->show();
-    const auto showFace = [this] {
-        ring->hide();
-        tween(binding, canvasGroup->alpha, 1, Cadence::normal);
-    };
-    sceneImage->load(item.panoramaAssetLowRes, {binding, showFace});
+    showBlank();
+    sceneImage->load(item.panoramaAssetLowRes, {binding, [this] { showFace(); }});
 }
 
 void SceneImage2D::unbind()
 {
     sceneImage->clear();
-    ring->hide();
+    CarouselCard::unbind();
 }
 
 void SceneImage2D::attach()

@@ -6,7 +6,6 @@
 namespace Kesto {
 
 class AspectFitter;
-class LoadingRing;
 
 /// The card of a stop or a location. A stop's shows the whole panorama above its title and its marks; a location's is
 /// all cover. Until the picture has come, or failed to, it is a blank with a ring, and can be chosen already.
@@ -25,8 +24,6 @@ private:
 
     void buildMarks(Node& face, Node& caption);
 
-    LoadingRing* ring = nullptr;
-    CanvasGroup* canvasGroup = nullptr;
     AssetPicture* sceneImage = nullptr;
     AspectFitter* pictureFitter = nullptr;
     Image* titleScrim = nullptr;
