@@ -67,8 +67,9 @@ void DetailsFlow2DAnimator::updateCollectionPlacement()
         hasFocusMoved |= index == dataSource().currentIndex && card->node().rect().anchoredPosition != before;
     }
     const bool isAtRest = !scrollRect->isDragging() && scrollRect->velocity == Vec2(0);
-    if (followsViewer || (hasFocusMoved && isAtRest))
-        moveContentPosition(dataSource().currentIndex, centringSeconds);
+    // At once, so that the card in the middle seems not to have moved.
+    if (hasFocusMoved && (isAtRest || followsViewer))
+        moveContentPosition(dataSource().currentIndex, centringSeconds).complete();
 }
 
 void DetailsFlow2DAnimator::update()
