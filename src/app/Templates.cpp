@@ -42,37 +42,46 @@ namespace Kesto {
 
 using namespace MVC;
 
-void registerTemplates(Resources& resources)
+namespace {
+
+void registerElements(Resources& resources)
 {
-    registerViews<MasterView, ScreenView, MediaView, StageView, PanoramaView>(resources);
-    registerViews<VideoView, AudioView>(resources);
-    KestoVideoPlayer::registerTemplates(resources);
-    registerViews<Hotspot2DUIView, InteractionsView>(resources);
     registerViews<HotspotParentView, HotspotView, PositionalMediaParentView, PositionalMediaView, TriggerParentView,
-        TriggerView>(resources);
+        TriggerView, Hotspot2DUIView, InteractionsView>(resources);
+    registerTemplate<InteractionButton>(resources, InteractionButton::templatePath);
+}
+
+void registerPhoneScreens(Resources& resources)
+{
+    registerViews<SplashScreenView, InstitutionBrowserView, Main2DUIView, Options2DUIView, ActNow2DView, Video2DUIView,
+        PopupDialogue2DView, SceneNav2DView, SceneDetails2DUIView, MediaViewer2DView, NativeWebOverlayView,
+        SocialShare2DView>(resources);
+    registerTemplate<InstitutionButton>(resources, InstitutionButton::templatePath);
+    registerTemplate<LoadingScreen>(resources, LoadingScreen::templatePath);
+    registerTemplate<CardFlow2DAnimator>(resources, SceneNavModel::cardFlowPath);
+    registerTemplate<SceneImage2D>(resources, SceneNavModel::cardPath);
+    registerTemplate<DetailsFlow2DAnimator>(resources, DetailsFlow2DAnimator::templatePath);
+    registerTemplate<DetailsImage2D>(resources, DetailsImage2D::templatePath);
+}
+
+void registerVRPanels(Resources& resources)
+{
     registerViews<Main3DUINavigationView, Hotspot3DUIView, Video3DUIView, SceneNav3DView>(resources);
     registerTemplate<SphereFlow3DAnimator>(resources, SceneNavModel::sphereFlowPath);
     registerTemplate<SphereItem3D>(resources, SceneNavModel::spherePath);
     registerTemplate<UI::VRPopup>(resources, Extension::popupTemplatePath(typeid(UI::VRPopup)));
-    registerViews<InteractionsView>(resources);
-    registerTemplate<InteractionButton>(resources, InteractionButton::templatePath);
+}
+
+} // namespace
+
+void registerTemplates(Resources& resources)
+{
+    registerViews<MasterView, ScreenView, MediaView, StageView, PanoramaView, VideoView, AudioView>(resources);
+    KestoVideoPlayer::registerTemplates(resources);
     InputView::registerTemplates(resources);
-    registerViews<InstitutionBrowserView>(resources);
-    registerTemplate<InstitutionButton>(resources, InstitutionButton::templatePath);
-    registerViews<Main2DUIView>(resources);
-    registerViews<SplashScreenView>(resources);
-    registerViews<Options2DUIView>(resources);
-    registerViews<ActNow2DView>(resources);
-    registerTemplate<LoadingScreen>(resources, LoadingScreen::templatePath);
-    registerViews<Video2DUIView>(resources);
-    registerViews<PopupDialogue2DView>(resources);
-    registerViews<SceneDetails2DUIView, MediaViewer2DView>(resources);
-    registerTemplate<DetailsFlow2DAnimator>(resources, DetailsFlow2DAnimator::templatePath);
-    registerTemplate<DetailsImage2D>(resources, DetailsImage2D::templatePath);
-    registerViews<SceneNav2DView>(resources);
-    registerTemplate<CardFlow2DAnimator>(resources, SceneNavModel::cardFlowPath);
-    registerTemplate<SceneImage2D>(resources, SceneNavModel::cardPath);
-    registerViews<NativeWebOverlayView, SocialShare2DView>(resources);
+    registerElements(resources);
+    registerPhoneScreens(resources);
+    registerVRPanels(resources);
 }
 
 } // namespace Kesto
