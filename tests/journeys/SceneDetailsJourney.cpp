@@ -204,7 +204,7 @@ TEST_F(SceneDetailsJourney, TheCardsKeepTheirGapsWhileAPhotoLoadsAndWhenTheWindo
     startAt(greatCourt);
     openDetails();
     const auto expectGaps = [&] {
-        play(1);
+        play(3);
         const auto edge = [&](int index, float side) {
             return screenPosition(card(index), {side * card(index).rect().size().x / 2, 0, 0})->x;
         };

@@ -190,7 +190,7 @@ TEST_F(SceneListJourney, ALatePictureIsDroppedAndAFailedOneLeavesAUsableCard)
     EXPECT_FALSE(pictureOf(40).hasPicture());
 }
 
-TEST_F(SceneListJourney, AListThatWasOpenedInVRShowsAsCardsOnThePhone)
+TEST_F(SceneListJourney, AListThatWasOnItsWayInVRShowsAsCardsOnThePhone)
 {
     startAt(fountain);
     post<Notify::ChangeViewMode>(ViewMode::vr);
@@ -198,7 +198,7 @@ TEST_F(SceneListJourney, AListThatWasOpenedInVRShowsAsCardsOnThePhone)
     const auto model = std::make_shared<SceneNavModel>(stop().location.stopDataSource(), SceneNavModel::sphereFlowPath,
         SceneNavModel::spherePath, SceneNavModel::ActivationHandler(), SceneNavModel::scenesLabel, true);
     post<Notify::RequestUI>(UIType::sceneNavigation, model, true, 0.0f, ScreenOrientation::landscapeLeft);
-    play(2);
+    play(0.2);
 
     post<Notify::ChangeViewMode>(ViewMode::phone);
     waitFor([] { return core().globalState.viewMode == ViewMode::phone; });

@@ -6,7 +6,6 @@
 #include "engine/RectTransform.h"
 #include "engine/ports/Window.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ScrollView.h"
 #include "kernel/VLogger.h"
 
 namespace Kesto {
@@ -38,7 +37,7 @@ void DetailsFlow2DAnimator::activate(Completion onCompletion)
 void DetailsFlow2DAnimator::deactivate()
 {
     Carousel::deactivate();
-    followsViewer = false;
+    followsViewer = hasChangedUnderWay = false;
     dataSource().currentIndex = 0;
 }
 
@@ -66,9 +65,9 @@ void DetailsFlow2DAnimator::updateCollectionPlacement()
         collectionLayout->updateCardPosition(*card);
         hasFocusMoved |= index == dataSource().currentIndex && card->node().rect().anchoredPosition != before;
     }
-    const bool isAtRest = !scrollRect->isDragging() && scrollRect->velocity == Vec2(0);
-    // At once, so that the card in the middle seems not to have moved.
-    if (hasFocusMoved && (isAtRest || followsViewer))
+    if (!isAtRest() && !followsViewer)
+        hasChangedUnderWay = true;
+    else if (hasFocusMoved) // At once, so that the card in the middle seems not to have moved.
         moveContentPosition(dataSource().currentIndex, centringSeconds).complete();
 }
 
@@ -80,6 +79,10 @@ void DetailsFlow2DAnimator::update()
     if (std::exchange(screenSize, screen) != screen && !activeObjects.empty()) {
         collectionLayout->recalculate();
         updateCollectionPlacement();
+    }
+    if (isAtRest() && std::exchange(hasChangedUnderWay, false) && collectionLayout->isSnapped) {
+        onScroll();
+        snap();
     }
 }
 

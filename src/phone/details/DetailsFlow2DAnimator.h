@@ -38,6 +38,8 @@ private:
     void followViewer();
 
     bool followsViewer = false;
+    /// The cards were placed anew while the strip moved, so it may be heading for where one of them was.
+    bool hasChangedUnderWay = false;
     /// That the cards were placed for.
     Vec2 screenSize;
 };

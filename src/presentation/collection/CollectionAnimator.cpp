@@ -163,6 +163,11 @@ Tween CollectionAnimator::moveContentPosition(int index, float duration)
     return moveContent(duration);
 }
 
+bool CollectionAnimator::isAtRest() const
+{
+    return !scrollRect->isDragging() && velocity() == 0 && !contentMove.isActive();
+}
+
 float CollectionAnimator::velocity() const
 {
     return scrollRect->velocity[collectionLayout->axis()];

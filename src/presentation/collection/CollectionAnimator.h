@@ -74,6 +74,8 @@ protected:
 
     /// Ends a `moveContent` where it is.
     void stopContent() { contentMove.kill(); }
+    /// Neither held, coasting nor being moved.
+    bool isAtRest() const;
 
     /// An override calls it.
     void update() override;
