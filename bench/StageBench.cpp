@@ -4,8 +4,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "kernel/Format.h"
 #include "support/Figure.h"
-#include "support/Journey.h"
-#include "support/MadeMedia.h"
+#include "support/FullSizeJourney.h"
 #include "support/TourInAWindow.h"
 
 #include <nlohmann/json.hpp>
@@ -20,47 +19,6 @@ namespace {
 
 using namespace Testing;
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
-/// The sample tour with every panorama at 4096x2048.
-class FullSizeJourney : public Journey {
-public:
-    FullSizeJourney()
-    {
-        static const TemporaryFolder folder;
-        static const auto file =
-            makeMedium(folder.path / "panorama.jpg", "-f lavfi -i testsrc2=4096x2048,noise=alls=8 -frames:v 1 -q:v 4");
-        for (const Sample::Shot* shot : Sample::Shots::panoramas)
-            server.route(Sample::Paths::media + shot->picture(4096), {.contentType = "image/jpeg", .file = file});
-        engine.renderer().drawsEveryFrame = true;
-    }
-
-    /// Too slowly for the display to make way.
-    void panningFrame()
-    {
-        core().globalState.headOffsetRotation = Vec3(0, 30 + 10 * std::sin(engine.time.now * 3), 0);
-        frames();
-    }
-
-    /// Plays at the pace of a real screen, so that other threads get as far as they would. Returns each frame's time.
-    std::vector<double> playPaced(const std::function<void()>& frame, const std::function<bool()>& isOver)
-    {
-        std::vector<double> times;
-        while (!isOver()) {
-            const auto start = Clock::now();
-            frame();
-            times.push_back(Milliseconds(Clock::now() - start).count());
-            std::this_thread::sleep_until(start + 16'667us);
-        }
-        return times;
-    }
-
-    void playPacedFor(double seconds)
-    {
-        playPaced([this] { frames(); }, [this, end = clock.seconds() + seconds] { return clock.seconds() > end; });
-    }
-};
 
 void panningWithTheDisplay(benchmark::State& state)
 {

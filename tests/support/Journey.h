@@ -70,6 +70,7 @@ public:
     void waitForStop(int stopId, Where = Where::current());
     /// Until no UI is opening or closing, and no fade, scene change or exit is under way.
     void waitForRest(Where = Where::current());
+    bool isAtRest() const { return openMessages == 0; }
 
     /// Until a finger can reach the widget and it has stopped moving, as the display's do only a while after it is
     /// showing. Returns where it is.
@@ -105,7 +106,6 @@ private:
 
     template<typename... Messages>
     void countWhileOpen();
-    bool isAtRest() const { return openMessages == 0; }
 
     const std::filesystem::path mediaFolder;
     int openMessages = 0;

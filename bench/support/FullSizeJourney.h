@@ -1,0 +1,24 @@
+#pragma once
+
+#include "support/Journey.h"
+
+#include <functional>
+#include <vector>
+
+namespace Kesto::Bench {
+
+/// The sample tour with every panorama at 4096x2048, drawing every frame.
+class FullSizeJourney : public Testing::Journey {
+public:
+    FullSizeJourney();
+
+    /// Too slowly for the display to make way.
+    void panningFrame();
+
+    /// Plays at the pace of a real screen, so that other threads get as far as they would. Returns each frame's time,
+    /// in milliseconds.
+    std::vector<double> playPaced(const std::function<void()>& frame, const std::function<bool()>& isOver);
+    void playPacedFor(double seconds);
+};
+
+} // namespace Kesto::Bench
