@@ -62,6 +62,8 @@ public:
     /// Its middle, in pixels. Throws, saying why, if a finger there would not reach it.
     Vec2 locate(Node&);
     Vec2 locate(std::string_view name) { return locate(widget(name)); }
+    /// The middles, in pixels, of everything that a finger can reach and press now.
+    std::vector<Vec2> pressablePlaces();
 
     // Each of these sends the window's own events, and plays the frames that take them.
     void tap(std::string_view name) { tap(locate(name)); }

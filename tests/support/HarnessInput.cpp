@@ -107,6 +107,24 @@ Vec2 Harness::locate(Node& node)
     return *middleOf(node);
 }
 
+std::vector<Vec2> Harness::pressablePlaces()
+{
+    std::vector<Vec2> places;
+    const auto visit = [&](const auto& self, Node& node) -> void {
+        if (!node.isActiveInHierarchy())
+            return;
+        const bool presses = std::ranges::any_of(node.components(), [](const auto& component) {
+            return component->isLive() && dynamic_cast<const PressReceiver*>(component.get());
+        });
+        if (presses && !whyUnreachable(node))
+            places.push_back(*middleOf(node));
+        for (const auto& child : node.children())
+            self(self, *child);
+    };
+    visit(visit, root());
+    return places;
+}
+
 void Harness::tap(Vec2 screenPoint)
 {
     press(screenPoint);
