@@ -13,7 +13,8 @@ TEST(Program, LogsItsBootInOrderAndEndsCleanly)
     const std::pair<const char*, const char*> devices[] = {{"android", "Android"}, {"ios", "iOS"}};
     for (const auto& [device, os] : devices) {
         const Testing::TemporaryFolder folder;
-        ASSERT_FALSE(Files::store(folder.path / "Deployment.json", "{}"));
+        // A standalone app that names no institution quits soon after its boot, perhaps before the test ends it.
+        ASSERT_FALSE(Files::store(folder.path / "Deployment.json", R"({"deployment": {"institutionId": 7}})"));
         Testing::Program program({"--assets", folder.path, "--data", folder.path, "--device", device, "--platform",
             "Daydream", "--region", "US", "--network", "cellular", "--log-level", "Debug", "--size", "320x240"});
 
@@ -29,6 +30,7 @@ TEST(Program, LogsItsBootInOrderAndEndsCleanly)
             "(General) [Info]: KestoRunLoop Wake Up\n",
             "(Core) [Debug]: Core transitioning state: Created -> Running\n",
             "(Network) [Info]: Network status changed: Undefined -> Cellular\n",
+            "(MVC) [Info]: Starting MasterController with info [inst: 7, loc: 0, stop: 0]\n",
         };
         std::size_t position = 0;
         for (const std::string& line : lines) {
