@@ -208,6 +208,14 @@ TEST_F(ElementsJourney, EveryKindOfHotspotOpensByATapAndComesBackVisited)
         EXPECT_TRUE(looksLike(pixel(badge), Theme::on, 0.1f));
     }
     EXPECT_FALSE(hotspot(libraryPhoto).node().find("Visited")->isActive());
+
+    // The marks are the user's records, and outlast the app.
+    startAt(greatCourt);
+    play(2);
+    EXPECT_EQ(visitedCount(), visited);
+    for (const int id : {weaversText, clockPhoto, towerPanorama, sailingVideo})
+        EXPECT_TRUE(hotspot(id).node().find("Visited")->isActive()) << id;
+    EXPECT_FALSE(hotspot(libraryPhoto).node().find("Visited")->isActive());
 }
 
 TEST_F(ElementsJourney, ADragFromAHotspotPansAndATapOpensTheOneUnderTheFinger)
@@ -405,6 +413,8 @@ TEST_F(ElementsJourney, ElementsThatCannotBePlacedAreLeftOut)
     startAt(readingRoom);
     EXPECT_FALSE(root().find("Moment 2005"));
     EXPECT_FALSE(root().find("Positional Media 4002"));
+    EXPECT_TRUE(log.contains("Left out 360 moment 2005"));
+    EXPECT_TRUE(log.contains("Left out positional medium 4002"));
     EXPECT_EQ(plane(wallPhoto).model->worldCoordinates, Vec3(0, 0, 20));
 }
 
