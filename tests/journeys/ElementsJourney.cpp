@@ -290,6 +290,27 @@ TEST_F(ElementsJourney, AMomentPreviewsInItsSphereThenSurroundsTheVisitorWhoCome
     EXPECT_EQ(visitedCount(), 1);
 }
 
+TEST_F(ElementsJourney, AMomentLeftByItsBackButtonFadesBackToTheCourtFacingIt)
+{
+    startAt(greatCourt);
+    focus(moment());
+    tap(middle());
+    waitFor([&] { return canTap("Video Bars/Back") && !recordsOf(Analytics::EventName::moments360Started).empty(); });
+    tap("Video Bars/Back");
+    waitForClosed(UIType::videoPlayer);
+    waitFor([&] { return !isCovered(); });
+    play(1.5);
+    EXPECT_TRUE(showsPanorama(Shots::court));
+    EXPECT_LT(glm::distance(screenPosition(moment().node()).value(), middle()), 5);
+    EXPECT_TRUE(moment().isVisible());
+    EXPECT_TRUE(hotspot(clockPhoto).isVisible());
+    // No Completed; and the gaze that faces it finds it again.
+    EXPECT_EQ(takeEvents(),
+        (Names{"Moments360HoverState", "Moments360Opened", "Moments360Started", "Moments360Exited",
+            "Moments360HoverState"}));
+    EXPECT_EQ(visitedCount(), 1);
+}
+
 TEST_F(ElementsJourney, AVideoPlaneFillsItsCornersAndPlaysPausesAndReplays)
 {
     const SoundRecorder sound(*this);
