@@ -351,6 +351,32 @@ TEST_F(ElementsJourney, AVideoPlaneFillsItsCornersAndPlaysPausesAndReplays)
     EXPECT_EQ(visitedCount(), 1) << "there is nothing to do with a photo";
 }
 
+TEST_F(ElementsJourney, TheListTurnsTheViewToAVideoPlane)
+{
+    startAt(readingRoom);
+    // The counter comes once something has been visited.
+    tap("Positional Media 4002/Button");
+    tap("Positional Media 4002/Button");
+    turnTo(150, 10);
+    play(1);
+    tap(Vec2(200, 250));
+    waitFor([&] { return canTap("Counter Shelf/Counter"); });
+    tap("Counter Shelf/Counter");
+    waitFor(UIType::interactionsViewer);
+    Node* row = nullptr;
+    root().forEachLive<Text>([&](Text& text) {
+        if (text.text == "Video 1")
+            row = &text.node();
+    });
+    ASSERT_TRUE(row);
+    tap(*row);
+    waitForClosed(UIType::interactionsViewer);
+    play(1.5);
+    const PositionalMediaView& board = plane(boardVideo);
+    EXPECT_LT(glm::distance(Vec2(Camera::main()->worldToScreen(board.model->worldCoordinates)), middle()), 2);
+    EXPECT_TRUE(isDrawnAt(*board.mediaPlane, middle() + Vec2(90, 0)));
+}
+
 TEST_F(ElementsJourney, AnActionZonePlaysByItselfPausesAtATapAndNotAtADrag)
 {
     startAt(fountain);
