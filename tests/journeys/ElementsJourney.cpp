@@ -208,6 +208,14 @@ TEST_F(ElementsJourney, EveryKindOfHotspotOpensByATapAndComesBackVisited)
         EXPECT_TRUE(looksLike(pixel(badge), Theme::on, 0.1f));
     }
     EXPECT_FALSE(hotspot(libraryPhoto).node().find("Visited")->isActive());
+
+    // The marks are the user's records, and outlast the app.
+    startAt(greatCourt);
+    play(2);
+    EXPECT_EQ(visitedCount(), visited);
+    for (const int id : {weaversText, clockPhoto, towerPanorama, sailingVideo})
+        EXPECT_TRUE(hotspot(id).node().find("Visited")->isActive()) << id;
+    EXPECT_FALSE(hotspot(libraryPhoto).node().find("Visited")->isActive());
 }
 
 TEST_F(ElementsJourney, ADragFromAHotspotPansAndATapOpensTheOneUnderTheFinger)
@@ -282,6 +290,27 @@ TEST_F(ElementsJourney, AMomentPreviewsInItsSphereThenSurroundsTheVisitorWhoCome
     EXPECT_EQ(visitedCount(), 1);
 }
 
+TEST_F(ElementsJourney, AMomentLeftByItsBackButtonFadesBackToTheCourtFacingIt)
+{
+    startAt(greatCourt);
+    focus(moment());
+    tap(middle());
+    waitFor([&] { return canTap("Video Bars/Back") && !recordsOf(Analytics::EventName::moments360Started).empty(); });
+    tap("Video Bars/Back");
+    waitForClosed(UIType::videoPlayer);
+    waitFor([&] { return !isCovered(); });
+    play(1.5);
+    EXPECT_TRUE(showsPanorama(Shots::court));
+    EXPECT_LT(glm::distance(screenPosition(moment().node()).value(), middle()), 5);
+    EXPECT_TRUE(moment().isVisible());
+    EXPECT_TRUE(hotspot(clockPhoto).isVisible());
+    // No Completed; and the gaze that faces it finds it again.
+    EXPECT_EQ(takeEvents(),
+        (Names{"Moments360HoverState", "Moments360Opened", "Moments360Started", "Moments360Exited",
+            "Moments360HoverState"}));
+    EXPECT_EQ(visitedCount(), 1);
+}
+
 TEST_F(ElementsJourney, AVideoPlaneFillsItsCornersAndPlaysPausesAndReplays)
 {
     const SoundRecorder sound(*this);
@@ -320,6 +349,32 @@ TEST_F(ElementsJourney, AVideoPlaneFillsItsCornersAndPlaysPausesAndReplays)
     EXPECT_TRUE(isDrawnAt(photo, middle()));
     tap(middle());
     EXPECT_EQ(visitedCount(), 1) << "there is nothing to do with a photo";
+}
+
+TEST_F(ElementsJourney, TheListTurnsTheViewToAVideoPlane)
+{
+    startAt(readingRoom);
+    // The counter comes once something has been visited.
+    tap("Positional Media 4002/Button");
+    tap("Positional Media 4002/Button");
+    turnTo(150, 10);
+    play(1);
+    tap(Vec2(200, 250));
+    waitFor([&] { return canTap("Counter Shelf/Counter"); });
+    tap("Counter Shelf/Counter");
+    waitFor(UIType::interactionsViewer);
+    Node* row = nullptr;
+    root().forEachLive<Text>([&](Text& text) {
+        if (text.text == "Video 1")
+            row = &text.node();
+    });
+    ASSERT_TRUE(row);
+    tap(*row);
+    waitForClosed(UIType::interactionsViewer);
+    play(1.5);
+    const PositionalMediaView& board = plane(boardVideo);
+    EXPECT_LT(glm::distance(Vec2(Camera::main()->worldToScreen(board.model->worldCoordinates)), middle()), 2);
+    EXPECT_TRUE(isDrawnAt(*board.mediaPlane, middle() + Vec2(90, 0)));
 }
 
 TEST_F(ElementsJourney, AnActionZonePlaysByItselfPausesAtATapAndNotAtADrag)
@@ -405,6 +460,8 @@ TEST_F(ElementsJourney, ElementsThatCannotBePlacedAreLeftOut)
     startAt(readingRoom);
     EXPECT_FALSE(root().find("Moment 2005"));
     EXPECT_FALSE(root().find("Positional Media 4002"));
+    EXPECT_TRUE(log.contains("Left out 360 moment 2005"));
+    EXPECT_TRUE(log.contains("Left out positional medium 4002"));
     EXPECT_EQ(plane(wallPhoto).model->worldCoordinates, Vec3(0, 0, 20));
 }
 
