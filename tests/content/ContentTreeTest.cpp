@@ -190,6 +190,38 @@ TEST_F(ContentTree, AStopWhoseNarrationHasNoIdOfItsOwnGoesWithout)
     EXPECT_EQ(log.count("No id is free"), 2);
 }
 
+TEST_F(ContentTree, AKeyThatIsTakenGivesTheItemThatHasIt)
+{
+    const auto& campus = location(place(7, {1}, R"(
+        "cover_photo":{"full":"http://h.x/cover"}, "photos":[{"photoid":7,"stopid":1,"largeurl":"http://h.x/7"}],
+        "stops":[{"stopid":1,"descriptions":[{"language":"English","audio_url":"http://h.x/a"},
+            {"language":"English","audio_url":"http://h.x/b"}]}])"));
+
+    EXPECT_EQ(bestAssetOf(campus.coverImage)->url(), "http://h.x/cover");
+    EXPECT_EQ(bestAssetOf(campus.stop(1)->mainAudioItems.at(LanguageName::english))->url(), "http://h.x/a");
+    EXPECT_TRUE(campus.stop(1)->supplementalMedia.empty());
+    EXPECT_EQ(campus.assetIdentifierForUrl("http://h.x/7"), nullptr);
+    EXPECT_EQ(log.count("Duplicate media item for key <MediaKey Photo 7 Undefined>"), 1);
+    EXPECT_EQ(log.count("Duplicate media item for key <MediaKey Audio 11 Panorama>"), 1);
+}
+
+TEST_F(ContentTree, WordsAreMatchedExactly)
+{
+    using enum MediaType;
+    for (const auto& [word, type] :
+        {std::pair("panorama", panorama), {"photo", photo}, {"video", video}, {"360 video", video}, {"audio", audio},
+            {"tooltip", text}, {"Photo", undefined}, {"360video", undefined}, {"", undefined}})
+        EXPECT_EQ(MediaItem::parseMediaType(word), type) << word;
+    EXPECT_EQ(log.count("Can't map data to media type"), 3);
+
+    const Stop& stop = stopWith(R"("hotspots":[{"id":2,"media_items":[{"item_type":"video","item_id":2,
+        "largeurl":"http://h.x/2.jpg","video":{"id":2,"playback_type":"Flat","url":"http://h.x/2.mp4"}}]}])");
+    const Hotspot& hotspot = *stop.hotspotParent.hotspots.at(0);
+    EXPECT_FALSE(hotspot.isFlatVideo || hotspot.is360Video);
+    EXPECT_EQ(hotspot.hotspotVideoCoverItem, nullptr);
+    EXPECT_EQ(hotspot.mediaItems.at(0)->type, video);
+}
+
 TEST_F(ContentTree, PrefersThePicturesOfTheChosenLocation)
 {
     const auto built = buildLocations(smallLocation + "," + place(8, {1}));
