@@ -36,10 +36,15 @@ public:
         engine.renderer().drawsEveryFrame = true;
     }
 
-    /// Too slowly for the display to make way.
+    /// Too slowly for the display to make way: from where the view faces, at half a degree a frame at most.
     void panningFrame()
     {
-        core().globalState.headOffsetRotation = Vec3(0, 30 + 10 * std::sin(engine.time.now * 3), 0);
+        if (!panStart) {
+            panStart = engine.time.now;
+            panCentre = core().globalState.headOffsetRotation.value().y;
+        }
+        const double yaw = panCentre + 10 * std::sin((engine.time.now - *panStart) * 3);
+        core().globalState.headOffsetRotation = Vec3(0, yaw, 0);
         frames();
     }
 
@@ -60,6 +65,10 @@ public:
     {
         playPaced([this] { frames(); }, [this, end = clock.seconds() + seconds] { return clock.seconds() > end; });
     }
+
+private:
+    std::optional<double> panStart;
+    double panCentre = 0;
 };
 
 void panningWithTheDisplay(benchmark::State& state)
