@@ -258,6 +258,10 @@ TEST_F(StageJourney, NavigationThatLeadsNowhere)
     frames();
     post<NavigateToScene>(Mode::indexed, 3);
     waitForStop(cherryWalk);
+
+    // A stop that is not in the location gives way to the one where the visitor was last.
+    start({oldCampus, regatta});
+    waitForStop(cherryWalk);
 }
 
 TEST_F(StageJourney, DescriptionsFollowTheLanguageAndTheLocationRemembersIt)
