@@ -46,10 +46,12 @@ double longestFrameOfAStopChange()
         compose<Notify::FadeCamera>(1.0f, Cadence::normal)
             .append<Notify::NavigateToScene>(Notify::NavigateToScene::Mode::byId, stop)
             .post();
-        const auto times = journey.playPaced(
+        const auto arrival = journey.playPaced(
             [&] { journey.frames(); }, [&] { return journey.stopId() == stop && !journey.isCovered(); });
-        longest = std::max(longest, std::ranges::max(times));
-        journey.playPacedFor(0.5);
+        // The neighbours' panoramas come after the arrival, and they are part of the change too.
+        const auto settling = journey.playPaced([&] { journey.frames(); },
+            [&, end = journey.clock.seconds() + 1] { return journey.clock.seconds() > end; });
+        longest = std::max({longest, std::ranges::max(arrival), std::ranges::max(settling)});
     }
     return longest - panning[panning.size() / 2];
 }

@@ -37,7 +37,8 @@ struct TimeTaker final : benchmark::BenchmarkReporter {
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            milliseconds = run.iterations > 0 ? run.GetAdjustedRealTime() : NAN;
+            // A run that was skipped with an error has no time worth the name.
+            milliseconds = run.iterations > 0 && !run.error_occurred ? run.GetAdjustedRealTime() : NAN;
     }
 
     double milliseconds = NAN;

@@ -26,7 +26,12 @@ FullSizeJourney::FullSizeJourney()
 
 void FullSizeJourney::panningFrame()
 {
-    core().globalState.headOffsetRotation = Vec3(0, 30 + 10 * std::sin(engine.time.now * 3), 0);
+    if (!panStart) {
+        panStart = engine.time.now;
+        panCentre = core().globalState.headOffsetRotation.value().y;
+    }
+    const double yaw = panCentre + 10 * std::sin((engine.time.now - *panStart) * 3);
+    core().globalState.headOffsetRotation = Vec3(0, yaw, 0);
     frames();
 }
 

@@ -7,6 +7,8 @@
 #include "stage/PanoramaController.h"
 #include "support/Journey.h"
 
+#include <algorithm>
+
 namespace Kesto::Testing {
 
 using namespace Notify;
@@ -126,6 +128,15 @@ TEST_F(StageJourney, DownloadedTourRunsWithTheServerOff)
     EXPECT_TRUE(showsPanorama(Shots::court));
     EXPECT_EQ(root().find("System Alert"), nullptr);
     EXPECT_EQ(core().config.user.launchCount(), 2);
+    play(3);
+    drag({900, 120}, {500, 120}, 0.15, 0.5);
+    play(1);
+    EXPECT_GT(Camera::main()->node().forward().x, 0.2f);
+    EXPECT_TRUE(showsPanorama(Shots::court));
+    tap(Vec2(640, 120));
+    tap(waitToReach("Next"));
+    waitForStop(fountain);
+    EXPECT_TRUE(showsPanorama(Shots::fountain));
     goToStop(cherryWalk);
     EXPECT_TRUE(showsPanorama(Shots::cherryWalk));
 
@@ -163,6 +174,26 @@ TEST_F(StageJourney, OnlyTheStopAndItsNeighboursAreHeld)
     post<ExitLocation>();
     waitFor(UIType::sceneNavigation);
     EXPECT_EQ(heldPanoramas(location), Ids{});
+}
+
+TEST_F(StageJourney, APanoramaThatArrivesOnceItsStopIsUnloadedIsLetGo)
+{
+    device.freeMegabytes = 10;
+    server.fail({Failure::stall, Shots::readingRoom.pictureFolder(), "GET"});
+    startAt(greatCourt);
+    goToStop(fountain);
+    goToStop(greatCourt);
+    server.heal();
+
+    // Deliveries of one picture are in the order of their requests.
+    const QKContent::Location& location = stop().location;
+    const auto asset = MVC::PanoramaModel(**std::ranges::find(location.orderedStops, readingRoom, &QKContent::Stop::id))
+                           .panoramaAsset();
+    bool hasArrived = false;
+    loadTexture(asset, *this, [&](const Ref<Texture>& texture) { hasArrived = texture.hasValue(); });
+    waitFor([&] { return hasArrived; });
+    frames();
+    EXPECT_EQ(heldPanoramas(location), (Ids{greatCourt, fountain}));
 }
 
 TEST_F(StageJourney, LowMemoryDeviceHoldsOneSmallerPanorama)
@@ -226,6 +257,10 @@ TEST_F(StageJourney, NavigationThatLeadsNowhere)
     EXPECT_THROW(post<NavigateToScene>(Mode::indexed, 5), KestoException);
     frames();
     post<NavigateToScene>(Mode::indexed, 3);
+    waitForStop(cherryWalk);
+
+    // A stop that is not in the location gives way to the one where the visitor was last.
+    start({oldCampus, regatta});
     waitForStop(cherryWalk);
 }
 

@@ -53,6 +53,40 @@ struct StartupJourney : testing::Test, Journey {
     int listsShown = 0;
 };
 
+struct RegistrationStepJourney : testing::Test, Journey {
+    RegistrationStepJourney()
+        : Journey({.registration = true})
+    {
+    }
+
+    void countPages()
+    {
+        addHandler<RequestUI>(*this, [this](RequestUI& note) { pages += note.type == UIType::web2DOverlay; });
+    }
+
+    int pages = 0;
+};
+
+TEST_F(RegistrationStepJourney, ThePageComesOnTheFirstVisitOnlyAndTheTourWaitsForItToGo)
+{
+    start({Tour::oldCampus, Tour::cherryWalk});
+    countPages();
+    waitFor(UIType::web2DOverlay);
+    const double closed = clock.seconds();
+    post<DismissUI>(UIType::web2DOverlay);
+    waitForStop(Tour::cherryWalk);
+    EXPECT_GE(clock.seconds() - closed, Cadence::longer + Cadence::normal + Cadence::quick);
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(core().config.user.hasSeenRegistration());
+
+    start({Tour::oldCampus, Tour::cherryWalk});
+    pages = 0;
+    countPages();
+    waitForStop(Tour::cherryWalk);
+    EXPECT_EQ(pages, 0);
+    EXPECT_FALSE(UserRecords::instance().general.firstLaunch);
+}
+
 TEST_F(StartupJourney, WaitsForTheNetworkAndAsksAFailingServerTwiceASecond)
 {
     setNetwork(Reachability::notReachable);
