@@ -3,6 +3,7 @@
 #include "core/GlobalState.h"
 #include "engine/ui/ScrollView.h"
 #include "journeys/Cards.h"
+#include "journeys/Looks.h"
 #include "phone/browser/InstitutionButton.h"
 #include "presentation/ScreenModels.h"
 #include "support/Journey.h"
@@ -41,11 +42,7 @@ struct LooksJourney : testing::TestWithParam<Vec2>, Journey {
     void look(const std::string& name)
     {
         play(1);
-        if (const char* folder = std::getenv("KESTO_LOOKS")) {
-            const Vec2 size = display.screenSize();
-            saveScreenshot(std::filesystem::path(folder)
-                / (std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)) + "-" + name + ".png"));
-        }
+        saveLook(*this, name);
     }
 
     void open(std::string_view button, UIType type)
@@ -147,7 +144,7 @@ TEST_P(LooksJourney, EveryScreen)
     look("act-now");
 }
 
-INSTANTIATE_TEST_SUITE_P(, LooksJourney, testing::Values(Vec2(1280, 720), Vec2(1920, 1080), Vec2(2400, 1080)),
+INSTANTIATE_TEST_SUITE_P(, LooksJourney, testing::ValuesIn(lookedAtSizes),
     [](const auto& size) { return std::to_string(int(size.param.x)) + "x" + std::to_string(int(size.param.y)); });
 
 } // namespace

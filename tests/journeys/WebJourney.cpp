@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "host/LinkSocket.h"
 #include "host/net/NetworkPolicy.h"
+#include "journeys/Looks.h"
 #include "presentation/ScreenModels.h"
 #include "presentation/Theme.h"
 #include "support/Journey.h"
@@ -197,6 +198,21 @@ TEST_F(WebJourney, ACallToActionOpensUnderAToolbar)
     EXPECT_EQ(widget("Toolbar/Title").get<Text>()->text, "Visit");
     EXPECT_EQ("https://" + widget("Toolbar/Site").get<Text>()->text, server.url());
     close("Toolbar/Close");
+}
+
+TEST_F(WebJourney, TheSamplePagesFitEveryWindow)
+{
+    startAt(Tour::cherryWalk);
+    for (const Vec2& size : lookedAtSizes) {
+        display.resize(size);
+        for (const char* button : {"Map", "Call To Action 2"}) {
+            openWith(button);
+            waitFor([&] { return !widget("WebView/Content/Ring").get<Image>()->isEnabled(); });
+            play(1);
+            saveLook(*this, button);
+            pressBackTwice();
+        }
+    }
 }
 
 TEST_F(WebJourney, APageTakesKeysAndScrollsWithTheFingerAndTheWheel)
