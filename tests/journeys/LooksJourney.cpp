@@ -16,6 +16,7 @@ namespace {
 using namespace MVC;
 using namespace Tour;
 
+const std::string arabicTitle = "النافورة القديمة في ساحة الكلية بين المكتبة وقاعة المؤسسين";
 const std::string longTitle = "The Great Court beneath the Clock Tower, where the Founders' Walk meets the Old Library "
                               "Steps and the Chapel Lawn";
 
@@ -25,7 +26,10 @@ struct LooksJourney : testing::TestWithParam<Vec2>, Journey {
     LooksJourney()
     {
         display.resize(GetParam());
-        server.editSearch([](nlohmann::json& reply) { reply["data"]["results"][0]["title"] = longTitle; });
+        server.editSearch([](nlohmann::json& reply) {
+            reply["data"]["results"][0]["title"] = longTitle;
+            reply["data"]["results"][1]["title"] = arabicTitle;
+        });
         server.editInstitution([](nlohmann::json& reply) {
             auto& institution = reply["data"]["institutions"];
             institution["name"] = longTitle;
@@ -34,6 +38,8 @@ struct LooksJourney : testing::TestWithParam<Vec2>, Journey {
             auto& stops = location["stops"];
             stops[0]["title"] = longTitle;
             stops[0]["descriptions"][0]["title"] = longTitle;
+            stops[1]["title"] = arabicTitle;
+            stops[1]["descriptions"][0]["title"] = arabicTitle;
             for (auto& description : stops[3]["descriptions"])
                 description["description"] = "";
         });
@@ -128,6 +134,13 @@ TEST_P(LooksJourney, EveryScreen)
     goToStop(greatCourt);
     play(Cadence::dramaQueen);
     look("display-arabic");
+    goToStop(fountain);
+    play(Cadence::dramaQueen);
+    look("display-arabic-title");
+    open("Scenes", UIType::sceneNavigation);
+    look("scenes-arabic");
+    close("SceneNav2DPrefab/Close", UIType::sceneNavigation);
+    goToStop(greatCourt);
     open("Info", UIType::sceneDetail);
     look("details-arabic");
     tap(display.screenSize() / 2.0f);
