@@ -1,5 +1,7 @@
 #include "bus/UIMessages.h"
 #include "content/records/UserRecords.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "host/LinkSocket.h"
@@ -337,6 +339,25 @@ TEST_F(NoWebViewJourney, ThePageSaysSoAndCanBeClosed)
     key(Key::escape);
     play(2);
     EXPECT_TRUE(isShowing(UIType::web2DOverlay));
+}
+
+TEST_F(NoWebViewJourney, TheNoticeAndAToolbarWithALongTitleFitEveryWindow)
+{
+    const std::string title = "Ask us anything about the campus, the courses, the halls and the lake";
+    startAt(Tour::cherryWalk);
+    for (const Vec2& size : lookedAtSizes) {
+        display.resize(size);
+        const auto model = std::make_shared<NativeWebOverlayModel>(server.url("/ask"), title, 0, false, true);
+        post<Notify::RequestUI>(UIType::web2DOverlay, model, false, 0.0f, ScreenOrientation::landscapeLeft);
+        waitFor(UIType::web2DOverlay);
+        waitForNotice();
+        saveLook(*this, "notice");
+        // With no site to name under it, the title lies in the middle of the bar.
+        const Node& titleNode = widget("Toolbar/Title");
+        EXPECT_NEAR(
+            screenPosition(titleNode, Vec3(titleNode.rect().bounds().center(), 0))->y, locate("Toolbar/Close").y, 2);
+        close("Notice/Close");
+    }
 }
 
 } // namespace
