@@ -1,4 +1,5 @@
 #include "bus/UIMessages.h"
+#include "content/Stop.h"
 #include "content/records/UserRecords.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -214,6 +215,22 @@ TEST_F(WebJourney, TheSamplePagesFitEveryWindow)
             saveLook(*this, button);
             pressBackTwice();
         }
+    }
+}
+
+TEST_F(WebJourney, TheRegistrationFormFitsEveryWindow)
+{
+    startAt(Tour::cherryWalk);
+    for (const Vec2& size : lookedAtSizes) {
+        display.resize(size);
+        const auto model = std::make_shared<NativeWebOverlayModel>(
+            registrationUrlOf(stop().location), NativeWebOverlayModel::registrationLabel, -1, false, false);
+        post<Notify::RequestUI>(UIType::web2DOverlay, model, false, 0.0f, ScreenOrientation::portrait);
+        waitFor(UIType::web2DOverlay);
+        waitFor([&] { return !widget("WebView/Content/Ring").get<Image>()->isEnabled(); });
+        play(1);
+        saveLook(*this, "registration");
+        pressBackTwice();
     }
 }
 
