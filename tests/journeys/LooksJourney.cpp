@@ -2,6 +2,7 @@
 #include "content/records/UserRecords.h"
 #include "core/GlobalState.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "journeys/Cards.h"
 #include "journeys/Looks.h"
 #include "phone/browser/InstitutionButton.h"
@@ -76,7 +77,13 @@ TEST_P(LooksJourney, EveryScreen)
     std::vector<Node*> rows;
     root().forEachLive<InstitutionButton>([&](InstitutionButton& cell) { rows.push_back(&cell.node()); });
     std::ranges::sort(rows, std::greater(), [](Node* row) { return row->rect().anchoredPosition.y; });
+    // The cover stays while the tour's media are sized.
+    server.fail({.failure = Sample::Failure::stall, .method = "HEAD"});
     tap(*rows.front());
+    waitForClosed(UIType::institutionBrowser);
+    waitFor([&] { return widget("Institution").get<Text>()->color.a == 1; });
+    look("cover");
+    server.heal();
     waitFor(UIType::sceneNavigation);
     look("locations");
     tap(cardOf(widget("CardFlow2DAnimatorPrefab"), 0));
