@@ -1,9 +1,13 @@
 #include "bus/UIMessages.h"
+#include "content/Stop.h"
 #include "content/records/UserRecords.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "host/LinkSocket.h"
 #include "host/net/NetworkPolicy.h"
+#include "journeys/Looks.h"
 #include "presentation/ScreenModels.h"
 #include "presentation/Theme.h"
 #include "support/Journey.h"
@@ -199,6 +203,37 @@ TEST_F(WebJourney, ACallToActionOpensUnderAToolbar)
     close("Toolbar/Close");
 }
 
+TEST_F(WebJourney, TheSamplePagesFitEveryWindow)
+{
+    startAt(Tour::cherryWalk);
+    for (const Vec2& size : lookedAtSizes) {
+        display.resize(size);
+        for (const char* button : {"Map", "Call To Action 2"}) {
+            openWith(button);
+            waitFor([&] { return !widget("WebView/Content/Ring").get<Image>()->isEnabled(); });
+            play(1);
+            saveLook(*this, button);
+            pressBackTwice();
+        }
+    }
+}
+
+TEST_F(WebJourney, TheRegistrationFormFitsEveryWindow)
+{
+    startAt(Tour::cherryWalk);
+    for (const Vec2& size : lookedAtSizes) {
+        display.resize(size);
+        const auto model = std::make_shared<NativeWebOverlayModel>(
+            registrationUrlOf(stop().location), NativeWebOverlayModel::registrationLabel, -1, false, false);
+        post<Notify::RequestUI>(UIType::web2DOverlay, model, false, 0.0f, ScreenOrientation::portrait);
+        waitFor(UIType::web2DOverlay);
+        waitFor([&] { return !widget("WebView/Content/Ring").get<Image>()->isEnabled(); });
+        play(1);
+        saveLook(*this, "registration");
+        pressBackTwice();
+    }
+}
+
 TEST_F(WebJourney, APageTakesKeysAndScrollsWithTheFingerAndTheWheel)
 {
     server.route("/page", html(R"(<div style='height: 400px; background: #f00'><input style='width: 700px; height: 99px'
@@ -321,6 +356,25 @@ TEST_F(NoWebViewJourney, ThePageSaysSoAndCanBeClosed)
     key(Key::escape);
     play(2);
     EXPECT_TRUE(isShowing(UIType::web2DOverlay));
+}
+
+TEST_F(NoWebViewJourney, TheNoticeAndAToolbarWithALongTitleFitEveryWindow)
+{
+    const std::string title = "Ask us anything about the campus, the courses, the halls and the lake";
+    startAt(Tour::cherryWalk);
+    for (const Vec2& size : lookedAtSizes) {
+        display.resize(size);
+        const auto model = std::make_shared<NativeWebOverlayModel>(server.url("/ask"), title, 0, false, true);
+        post<Notify::RequestUI>(UIType::web2DOverlay, model, false, 0.0f, ScreenOrientation::landscapeLeft);
+        waitFor(UIType::web2DOverlay);
+        waitForNotice();
+        saveLook(*this, "notice");
+        // With no site to name under it, the title lies in the middle of the bar.
+        const Node& titleNode = widget("Toolbar/Title");
+        EXPECT_NEAR(
+            screenPosition(titleNode, Vec3(titleNode.rect().bounds().center(), 0))->y, locate("Toolbar/Close").y, 2);
+        close("Notice/Close");
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "host/dialogs/DrawnDialogs.h"
 
 #include "engine/Engine.h"
+#include "engine/RectTransform.h"
 #include "engine/events/Input.h"
 #include "engine/ports/PictureDecoder.h"
 #include "engine/ui/Button.h"
@@ -8,7 +9,9 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Place.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "host/Display.h"
 
@@ -20,6 +23,7 @@ constexpr int overTheApp = 10000;
 constexpr float sheetWidth = 360;
 constexpr float buttonHeight = 44;
 constexpr float pictureHeight = 104;
+constexpr float sheetPadding = 24;
 constexpr Color paper = Color::hex(0xF7F8FA);
 constexpr Color heavyInk = Color::hex(0x14181F);
 constexpr Color lightInk = Color::hex(0x444B57);
@@ -31,6 +35,26 @@ void addText(
     Node& node = box(column, std::move(name), {Anchor::topStretch});
     node.add<Text>(std::move(words), style).color = color;
     node.add<ContentSizeFitter>().maxSize.y = tallest;
+}
+
+/// A text taller than `tallest` scrolls, so that its end, where a shared link is, can still be read.
+void addScrollingText(
+    Node& column, std::string name, std::string words, const TextStyle& style, Color color, float tallest)
+{
+    Text probe(words, style);
+    if (probe.preferredSize(sheetWidth - 2 * sheetPadding).y <= tallest)
+        return addText(column, std::move(name), std::move(words), style, color, tallest);
+
+    Node& viewport = box(column, std::move(name) + " View", {Anchor::topStretch, {0, tallest}});
+    viewport.add<HitArea>();
+    viewport.add<Mask>();
+    auto& scrollView = viewport.add<ScrollView>();
+    Node& node = scrollView.addContent().node();
+    node.name = "Text";
+    Text& text = node.add<Text>(std::move(words), style);
+    text.color = color;
+    text.overflow = Text::Overflow::wrap;
+    node.add<ContentSizeFitter>();
 }
 
 Node& addButtonRow(Node& column)
@@ -92,7 +116,7 @@ void DrawnDialogs::showShareSheet(const SharedItem& item)
     if (!item.picture.empty())
         addPicture(sheet, item.picture);
     addText(sheet, "Subject", item.subject, {.size = 16, .weight = FontWeight::semiBold}, heavyInk, 44);
-    addText(sheet, "Text", item.text, {.size = 12, .lineHeight = 1.35f}, lightInk, 84);
+    addScrollingText(sheet, "Text", item.text, {.size = 12, .lineHeight = 1.35f}, lightInk, 84);
 
     Node& row = addButtonRow(sheet);
     addButton(row, "Copy", [this, text = item.text, &row] {
@@ -118,7 +142,8 @@ Node& DrawnDialogs::open(std::string name)
     Node& sheet = box(*dialog, "Sheet", {Anchor::center, {sheetWidth, 0}});
     sheet.add<Image>(paper, 14.0f).shadow = Shadow{.offset = {0, -6}, .softness = 32};
     sheet.add<ContentSizeFitter>();
-    sheet.add<LayoutGroup>(LayoutGroup::Direction::column, 8.0f, Padding{24, 22, 24, 8}).stretchesChildren = true;
+    sheet.add<LayoutGroup>(LayoutGroup::Direction::column, 8.0f, Padding{sheetPadding, 22, sheetPadding, 8})
+        .stretchesChildren = true;
     return sheet;
 }
 

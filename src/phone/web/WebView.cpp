@@ -11,6 +11,16 @@ namespace {
 
 constexpr float toolbarHeight = Theme::touchTarget;
 constexpr double ringDegreesPerSecond = 360;
+constexpr float titleHeight = 20;
+/// Of the toolbar's texts from either end, clear of its close button.
+constexpr float toolbarTextInset = Theme::touchTarget + Theme::margin;
+
+/// Above the page's site, or in the middle of the bar while there is none to show.
+Place titlePlace(bool besideSite)
+{
+    const float top = besideSite ? 4 : (toolbarHeight - titleHeight) / 2;
+    return {Anchor::topStretch, {0, titleHeight}, {toolbarTextInset, top}};
+}
 
 struct Origin {
     std::string_view scheme;
@@ -78,7 +88,7 @@ void WebView::buildNotice(Node& parent)
     textButton(buttonRow, "Close", "Close", {Anchor::center, {120, 0}}, {*this, [this] { shouldClose.emit(); }});
 }
 
-void WebView::showToolbar(const std::string& title)
+void WebView::showToolbar(const std::string& titleText)
 {
     Place::within(0, toolbarHeight, 0, 0).applyTo(*content);
     Node& bar = box(node(), "Toolbar", {Anchor::topStretch, {0, toolbarHeight}});
@@ -86,10 +96,10 @@ void WebView::showToolbar(const std::string& title)
     iconButton(bar, "Close", Icon::close, {Anchor::left, {}, {Theme::gap, 0}}, {*this, [this] { shouldClose.emit(); }},
         ThemedButton::Style::bare);
 
-    const float side = Theme::touchTarget + Theme::margin;
-    label(bar, "Title", Theme::centered(Theme::strong), {Anchor::topStretch, {0, 20}, {side, 4}}, title).overflow =
-        Text::Overflow::ellipsis;
-    site = &label(bar, "Site", Theme::centered(Theme::caption), {Anchor::bottomStretch, {0, 16}, {side, 5}});
+    title = &label(bar, "Title", Theme::centered(Theme::strong), titlePlace(false), titleText);
+    title->overflow = Text::Overflow::ellipsis;
+    site =
+        &label(bar, "Site", Theme::centered(Theme::caption), {Anchor::bottomStretch, {0, 16}, {toolbarTextInset, 5}});
     site->overflow = Text::Overflow::ellipsis;
     site->color = Theme::secondaryText;
 }
@@ -124,8 +134,13 @@ void WebView::refreshStatus()
     ring->node().localRotation = fromEuler({0, 0, -std::fmod(engine().time.realNow * ringDegreesPerSecond, 360)});
     notice->setActive(state == failed || state == unavailable);
     reason->text = state == failed ? "This page could not be loaded." : "The web view cannot start on this device.";
-    if (site)
-        site->text = Origin(page->address()).host;
+    if (site) {
+        const std::string_view host = Origin(page->address()).host;
+        if (host != site->text) {
+            site->text = host;
+            titlePlace(!host.empty()).applyTo(title->node());
+        }
+    }
 }
 
 } // namespace Kesto::MVC

@@ -11,7 +11,7 @@ class WebView final : public Component {
 public:
     explicit WebView(const std::string& url);
 
-    void showToolbar(const std::string& title);
+    void showToolbar(const std::string& titleText);
     void show(float fadeSeconds);
     void hide(float fadeSeconds);
 
@@ -39,6 +39,7 @@ private:
     Image* ring = nullptr;
     Node* notice = nullptr;
     Text* reason = nullptr;
+    Text* title = nullptr;
     Text* site = nullptr;
 };
 

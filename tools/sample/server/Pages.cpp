@@ -47,7 +47,7 @@ svg [aria-current] circle { fill: #50E3C2; stroke: #fff; }
 svg a text { fill: #0E1116; font-size: 5px; font-weight: 600; }
 @media (orientation: portrait) {
     .split, .map { flex-direction: column; }
-    .split main { flex: none; align-self: stretch; padding: 1.5rem 1.5rem 1rem; }
+    .split main { flex: none; align-self: stretch; padding: 1.5rem; }
 }
 )";
 
