@@ -166,15 +166,20 @@ TEST_F(DataStream, LosesOnlyTheRecordsThatAFailureHits)
     EXPECT_EQ(json::parse(server.streamRecords()[0])["event"], "Map Closed");
 }
 
-TEST_F(DataStream, AStalledServiceHoldsOneRequestAndABoundedBacklogAndNotTheExit)
+TEST_F(DataStream, StalledServicesHoldOneRequestAndABoundedBacklogAndNotTheExit)
 {
     server.fail({.failure = Sample::Failure::stall, .path = Paths::stream});
+    server.fail({.failure = Sample::Failure::stall, .path = Paths::session});
     start();
+    const Testing::TwoStops stops;
+    stops.show(1);
     for (std::size_t count = 0; count < DataStreamClient::longestBacklog + 2; ++count)
         track(EventName::mapShown);
     ASSERT_TRUE(waitUntil([&] { return !server.requests(Paths::stream).empty(); }));
-    play(1);
+    ASSERT_TRUE(playUntil([&] { return !server.requests(Paths::session).empty(); }));
+    const auto before = std::chrono::steady_clock::now();
     shutDown();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
     EXPECT_EQ(log.count("Kinesis Exception"), 3);
     EXPECT_EQ(server.requests(Paths::stream).size(), 1u);
 }
