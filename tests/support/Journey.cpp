@@ -273,6 +273,8 @@ void Journey::start(Departure departure)
     const auto folder = server.writeDeployment(departure.deployment, [&](nlohmann::json& settings) {
         settings["deployment"]["locationId"] = departure.location;
         settings["deployment"]["stopId"] = departure.stop;
+        if (departure.settings)
+            departure.settings(settings);
     });
     const auto watch = [this](Core& core) {
         core.analyticsManager = std::make_shared<Recorder>(core.analyticsManager, records);
