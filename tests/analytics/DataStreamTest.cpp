@@ -4,7 +4,9 @@
 #include "engine/ports/Cloud.h"
 #include "engine/ports/HttpClient.h"
 #include "kernel/KestoException.h"
+#include "support/Journey.h"
 #include "support/SampleHarness.h"
+#include "support/TemporaryFolder.h"
 #include "support/TwoStops.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,61 @@ std::string fromBase64(const std::string& text)
     return reinterpret_cast<const char*>(bytes.data());
 }
 
+/// An implementation of the data stream that is not ours, on a free loopback port, with one stream of one shard.
+class Kinesalite {
+public:
+    Kinesalite(Testing::Harness& harness, std::string streamName)
+        : harness(harness)
+        , streamName(std::move(streamName))
+        , process(startPeer("stream.js", folder.path / "port"))
+    {
+        if (!harness.waitUntil([&] { return exists(folder.path / "port"); }))
+            throw KestoException("kinesalite did not start");
+        url = "http://127.0.0.1:" + *Files::read(folder.path / "port");
+        call("CreateStream", {{"StreamName", this->streamName}, {"ShardCount", 1}});
+        for (json stream; stream["StreamDescription"]["StreamStatus"] != "ACTIVE";)
+            stream = call("DescribeStream", {{"StreamName", this->streamName}});
+    }
+
+    /// The data of every record, oldest first, each under the partition key of the app's.
+    std::vector<json> records()
+    {
+        const json iterator = call("GetShardIterator",
+            {{"StreamName", streamName}, {"ShardId", "shardId-000000000000"}, {"ShardIteratorType", "TRIM_HORIZON"}});
+        std::vector<json> data;
+        const json page = call("GetRecords", iterator);
+        for (const json& record : page.at("Records")) {
+            EXPECT_EQ(record.at("PartitionKey"), "partitionKey");
+            data.push_back(json::parse(fromBase64(record.at("Data"))));
+        }
+        return data;
+    }
+
+    std::string url;
+
+private:
+    json call(const std::string& operation, const json& input)
+    {
+        const Owner caller;
+        std::optional<HttpClient::Response> response;
+        harness.engine.ports.http->send({.method = HttpClient::Method::post,
+                                            .url = url,
+                                            .headers = {{"Content-Type", "application/x-amz-json-1.1"},
+                                                {"X-Amz-Target", "Kinesis_20131202." + operation}},
+                                            .body = input.dump(),
+                                            .signature = {{"us-east-1", "kinesis", "reader", "secret"}}},
+            {caller, [&](HttpClient::Response reply) { response = std::move(reply); }});
+        if (!harness.waitUntil([&] { return response.has_value(); }) || !response->succeeded())
+            throw KestoException("{0} failed: {1}", operation, response ? response->error + response->body : "");
+        return json::parse(response->body, nullptr, false);
+    }
+
+    Testing::Harness& harness;
+    const std::string streamName;
+    const Testing::TemporaryFolder folder;
+    const Process process;
+};
+
 class DataStream : public testing::Test, public Testing::SampleHarness {
 protected:
     /// Boots and identifies, which puts the record of the start.
@@ -46,37 +103,17 @@ protected:
     {
         return waitUntil([&] { return log.count("Kinesis Posted") == put && log.count("Kinesis Exception") == lost; });
     }
-
-    json callStream(const std::string& url, const std::string& operation, const json& input)
-    {
-        std::optional<HttpClient::Response> response;
-        engine.ports.http->send({.method = HttpClient::Method::post,
-                                    .url = url,
-                                    .headers = {{"Content-Type", "application/x-amz-json-1.1"},
-                                        {"X-Amz-Target", "Kinesis_20131202." + operation}},
-                                    .body = input.dump(),
-                                    .signature = {{"us-east-1", "kinesis", "reader", "secret"}}},
-            {*this, [&](HttpClient::Response reply) { response = std::move(reply); }});
-        if (!waitUntil([&] { return response.has_value(); }) || !response->succeeded())
-            throw KestoException("{0} failed: {1}", operation, response ? response->error + response->body : "");
-        return json::parse(response->body, nullptr, false);
-    }
 };
+
+struct StreamJourney : testing::Test, Testing::Journey {};
 
 } // namespace
 
 TEST_F(DataStream, RecordsAreReadBackFromAnIndependentStreamInOrderAndIntact)
 {
-    const Testing::TemporaryFolder folder;
-    const Process kinesalite = startPeer("stream.js", folder.path / "port");
-    ASSERT_TRUE(waitUntil([&] { return exists(folder.path / "port"); }));
-    const std::string url = "http://127.0.0.1:" + *Files::read(folder.path / "port");
-    callStream(url, "CreateStream", {{"StreamName", "tours"}, {"ShardCount", 1}});
-    for (json stream; stream["StreamDescription"]["StreamStatus"] != "ACTIVE";)
-        stream = callStream(url, "DescribeStream", {{"StreamName", "tours"}});
-
+    Kinesalite stream(*this, "tours");
     const auto deployment = server.writeDeployment(Sample::Deployment::standalone, [&](json& settings) {
-        settings["deployment"].update({{"kinesisUrl", url}, {"kinesisStream", "tours"}});
+        settings["deployment"].update({{"kinesisUrl", stream.url}, {"kinesisStream", "tours"}});
     });
     boot({.deployment = Files::read(deployment / "Deployment.json")});
     identify("the-device");
@@ -87,14 +124,7 @@ TEST_F(DataStream, RecordsAreReadBackFromAnIndependentStreamInOrderAndIntact)
         track(EventName::mapShown, {{PName::label, label}});
     ASSERT_TRUE(waitForOutcomes(6, 0));
 
-    const json iterator = callStream(url, "GetShardIterator",
-        {{"StreamName", "tours"}, {"ShardId", "shardId-000000000000"}, {"ShardIteratorType", "TRIM_HORIZON"}});
-    std::vector<json> records;
-    const json page = callStream(url, "GetRecords", iterator);
-    for (const json& record : page.at("Records")) {
-        EXPECT_EQ(record.at("PartitionKey"), "partitionKey");
-        records.push_back(json::parse(fromBase64(record.at("Data"))));
-    }
+    const std::vector<json> records = stream.records();
     ASSERT_EQ(records.size(), 6u);
     EXPECT_EQ(records[0]["event"], "Experience Started");
     EXPECT_EQ(records[1]["event"], "Hotspot Opened");
@@ -102,6 +132,32 @@ TEST_F(DataStream, RecordsAreReadBackFromAnIndependentStreamInOrderAndIntact)
     EXPECT_EQ(records[1]["properties"]["stopId"], "2");
     EXPECT_EQ(records[4]["properties"]["label"], "abc");
     EXPECT_EQ(records[5]["properties"]["label"], "\uFFFD");
+}
+
+TEST_F(StreamJourney, TheRecordsOfAVisitAreReadBackInOrderWithTheirTexts)
+{
+    constexpr const char* title = "The \"Great\" Court \\ 大庭院";
+    server.editInstitution([&](json& reply) {
+        json& court = reply["data"]["institutions"]["locations"][0]["stops"][0];
+        court["title"] = court["descriptions"][0]["title"] = title;
+    });
+    Kinesalite stream(*this, "tours");
+    start({.location = Testing::Tour::oldCampus, .stop = Testing::Tour::greatCourt, .settings = [&](json& settings) {
+               settings["deployment"].update({{"kinesisUrl", stream.url}, {"kinesisStream", "tours"}});
+           }});
+    waitForStop(Testing::Tour::greatCourt);
+    goToStop(Testing::Tour::fountain);
+    waitFor([&] { return log.count("Kinesis Posted") == int(records.size()); });
+    const std::size_t sent = records.size();
+
+    const std::vector<json> read = stream.records();
+    ASSERT_GE(read.size(), sent);
+    for (std::size_t index = 0; index < sent; ++index)
+        EXPECT_EQ(read[index]["event"], toCustomString(records[index].name)) << index;
+    const auto shown = std::ranges::find(read, "Hotspot Shown", [](const json& record) { return record["event"]; });
+    ASSERT_NE(shown, read.end());
+    EXPECT_EQ((*shown)["properties"]["sceneName"], title);
+    EXPECT_EQ((*shown)["properties"]["stopId"], std::to_string(Testing::Tour::greatCourt));
 }
 
 TEST_F(DataStream, AnIndependentSignerAgreesAndNoCredentialIsLogged)
@@ -166,15 +222,20 @@ TEST_F(DataStream, LosesOnlyTheRecordsThatAFailureHits)
     EXPECT_EQ(json::parse(server.streamRecords()[0])["event"], "Map Closed");
 }
 
-TEST_F(DataStream, AStalledServiceHoldsOneRequestAndABoundedBacklogAndNotTheExit)
+TEST_F(DataStream, StalledServicesHoldOneRequestAndABoundedBacklogAndNotTheExit)
 {
     server.fail({.failure = Sample::Failure::stall, .path = Paths::stream});
+    server.fail({.failure = Sample::Failure::stall, .path = Paths::session});
     start();
+    const Testing::TwoStops stops;
+    stops.show(1);
     for (std::size_t count = 0; count < DataStreamClient::longestBacklog + 2; ++count)
         track(EventName::mapShown);
     ASSERT_TRUE(waitUntil([&] { return !server.requests(Paths::stream).empty(); }));
-    play(1);
+    ASSERT_TRUE(playUntil([&] { return !server.requests(Paths::session).empty(); }));
+    const auto before = std::chrono::steady_clock::now();
     shutDown();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
     EXPECT_EQ(log.count("Kinesis Exception"), 3);
     EXPECT_EQ(server.requests(Paths::stream).size(), 1u);
 }

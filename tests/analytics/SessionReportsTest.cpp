@@ -1,10 +1,12 @@
 #include "bus/FlowMessages.h"
 #include "core/Analytics.h"
+#include "engine/Files.h"
 #include "kernel/VLogger.h"
 #include "support/SampleHarness.h"
 #include "support/TwoStops.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace Kesto;
 namespace Paths = Sample::Paths;
@@ -15,9 +17,14 @@ class ThreadedSessionReports : public testing::Test, public Testing::SampleHarne
 protected:
     ThreadedSessionReports() { startAtFirstStop(); }
 
-    void startAtFirstStop()
+    /// `version` in place of the sample's own.
+    void startAtFirstStop(const std::string& version = {})
     {
-        connect();
+        const auto deployment = server.writeDeployment(Sample::Deployment::standalone, [&](nlohmann::json& settings) {
+            if (!version.empty())
+                settings["deployment"]["kestoVersion"] = version;
+        });
+        boot({.deployment = Files::read(deployment / "Deployment.json")});
         VLogger::setActiveLevel(LogLevel::trace);
         Analytics::identify("me & you");
         stops.emplace().show(1);
@@ -139,4 +146,18 @@ TEST_F(ThreadedSessionReports, KeepsOnlyASessionCookieThatIsSafeInAHeader)
     core().config.user.setPellmarkCookie("PHPSESSID=a\r\nX-Injected: 1");
     const Sample::Request update = nextReport();
     EXPECT_EQ(update.header("cookie") + update.header("x-injected"), "");
+}
+
+TEST_F(ThreadedSessionReports, SendsTheVersionBeforeItsSuffixAndTheLongerSideOfTheScreenAsItsWidth)
+{
+    shutDown();
+    display.setOrientation(ScreenOrientation::portrait);
+    startAtFirstStop("2.4.1-beta.3");
+    const Sample::Request create = nextReport();
+    EXPECT_EQ(create.parameter("version") + " " + create.parameter("browserVersion"), "2.4.1 2.4.1");
+    const Vec2 screen = display.screenSize();
+    ASSERT_GT(screen.y, screen.x);
+    EXPECT_EQ(create.parameter("screenWidth") + "x" + create.parameter("screenHeight"),
+        format("{0}x{1}", int(screen.y), int(screen.x)));
+    EXPECT_EQ(nextReport().parameter("version"), "2.4.1");
 }

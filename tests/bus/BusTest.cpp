@@ -3,10 +3,13 @@
 #include "bus/NotificationManager.h"
 #include "bus/NotifierMap.h"
 #include "bus/UIMessages.h"
+#include "bus/VideoMessages.h"
 #include "kernel/KestoException.h"
+#include "kernel/VLogger.h"
 #include "support/CoreHarness.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 
 using namespace Kesto;
 using namespace Kesto::Notify;
@@ -236,4 +239,37 @@ TEST(NotificationLog, TracesMessagesToTheirCauseInTheEditorOnly)
     fader.fade.release();
     EXPECT_EQ(fade.state.value(), Envelope::State::finished);
     EXPECT_GT(fade.timestamps.finished, fade.timestamps.handling);
+}
+
+TEST_F(BusTest, TracesEachMessageFromItsPostToItsEnd)
+{
+    VLogger::overrideCategory(LogCategory::events, LogLevel::trace);
+    VLogger::overrideCategory(LogCategory::video, LogLevel::debug);
+    Fader fader;
+    compose<FadeCamera>().onCompletion(*this, say("done")).post();
+    fader.fade.release();
+    post<StateChanged>(nullptr, VideoState::playing);
+
+    // Messages are numbered from the core's boot.
+    const std::regex serialNumber("(<[A-Za-z.]+) \\(\\d+\\)");
+    std::string trace;
+    for (const std::string& line : log.lines()) {
+        if (line.find("(Events)") != line.npos || line.find("(Video)") != line.npos)
+            trace += std::regex_replace(line.substr(line.find("]: ") + 3), serialNumber, "$1") + "\n";
+    }
+    EXPECT_EQ(trace,
+        "Event completion listener attached: <NotificationListener: BusTest_TracesEachMessageFromItsPostToItsEnd_Test> "
+        "-> <Kesto.Notify.FadeCamera Created>\n"
+        "Event posting: <Kesto.Notify.FadeCamera Posting>\n"
+        "Processing Event: <Kesto.Notify.FadeCamera Handling>\n"
+        "Event pending listener attached: <NotificationListener: (anonymous namespace).Fader> "
+        "-> <Kesto.Notify.FadeCamera Handling>\n"
+        "Event finish called: <Kesto.Notify.FadeCamera Handling>\n"
+        "Event completion handlers (1) being called: <Kesto.Notify.FadeCamera Handling>\n"
+        "Event finished: <Kesto.Notify.FadeCamera Finished>\n"
+        "Video state changed: Playing\n"
+        "Event posting: <Kesto.Notify.Video.StateChanged Posting Playing>\n"
+        "Processing Event: <Kesto.Notify.Video.StateChanged Handling Playing>\n"
+        "Event finish called: <Kesto.Notify.Video.StateChanged Handling Playing>\n"
+        "Event finished: <Kesto.Notify.Video.StateChanged Finished Playing>\n");
 }

@@ -12,11 +12,14 @@
 #include "tour/Tour.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <turbojpeg.h>
 
 namespace Kesto::Testing {
 
 using namespace Notify;
+using Analytics::EventName;
+using Analytics::PName;
 using MVC::UIType;
 
 namespace {
@@ -59,6 +62,128 @@ Color colorToward(const Screenshot& panorama, Vec3 direction)
     return panorama.average({point - 1.0f, point + 1.0f});
 }
 
+/// The properties that the app gives each event it posts, besides those of every record; none for an event that the
+/// app never posts.
+std::optional<std::set<PName>> propertiesOf(EventName event)
+{
+    using enum EventName;
+    using P = PName;
+    const std::set<PName> scene = {P::institutionId, P::institutionName, P::sceneName, P::platform};
+    const auto withScene = [&](std::set<PName> more) {
+        more.insert(scene.begin(), scene.end());
+        return more;
+    };
+    switch (event) {
+    case startExperience:
+    case locationVisited:
+    case offlineModeChanged:
+    case downloadContent:
+    case sceneVisited:
+    case loadInstitution:
+    case lowMemory:
+    case registrationSubmitted:
+        return std::set<PName>();
+    case navigateToScene:
+        return std::set{P::navigationMode, P::navigationValue};
+    case videoSoundChanged:
+        return std::set{P::videoSound};
+    case uiDismissed:
+        return std::set{P::uiType};
+    case viewModeChanged:
+        return std::set{P::viewMode};
+    case videoViewed:
+        return std::set{P::url, P::contentType, P::contentDuration, P::contentPlayed, P::contentPercent};
+    case registrationOpened:
+        return std::set{P::initiatedBy, P::locationId};
+    case registrationClosed:
+        return std::set{P::locationId};
+    case mapRequested:
+    case mapShown:
+    case mapClosed:
+    case shareOptionsRequested:
+    case shareOptionsShown:
+    case vrSelected:
+        return std::set{P::sceneId};
+    case mapMarkerSelected:
+        return std::set{P::sceneId, P::selectedScene};
+    case hotspotInScene:
+    case hotspotHoverState:
+    case hotspotPanned:
+    case hotspotOpened:
+    case hotspotExited:
+    case hotspotVideoStarted:
+    case hotspotVideoPaused:
+    case hotspotVideoCompleted:
+        return withScene({P::hotspotType});
+    case elementCounterTaptoViewElement:
+        return withScene({P::elementType});
+    case positionalMediaAutoStarted:
+    case positionalMediaInScene:
+    case positionalMediaStarted:
+    case positionalMediaPaused:
+    case positionalMediaCompleted:
+    case moments360InScene:
+    case moments360HoverState:
+    case moments360Opened:
+    case moments360Exited:
+    case moments360Started:
+    case moments360Paused:
+    case moments360Completed:
+    case elementCounterInView:
+    case elementCounterListViewed:
+    case soundButtonTapped:
+    case soundButtonMute:
+    case soundButtonUnmute:
+    case infoIconTapped:
+    case languageIconTapped:
+    case languageSelected:
+    case descriptionScrolled:
+    case sceneNameTapped:
+    case sceneListViewed:
+    case sceneListSceneSelected:
+    case sceneListClosed:
+    case nextButtonTapped:
+    case backButtonTapped:
+        return scene;
+    case locationListViewed:
+    case locationListLocationSelected:
+    case locationListClosed:
+        return std::set{P::institutionId, P::institutionName, P::locationName, P::platform};
+    default:
+        return std::nullopt;
+    }
+}
+
+/// Empty when the record carries what its event should. It may lack the type of an audio hotspot, the length of a video
+/// that never got ready, and what only the current stop can tell while there is none.
+std::string faultOf(const Analytics::Entry& entry)
+{
+    const auto expected = propertiesOf(entry.name);
+    if (!expected)
+        return "The app should not post this event";
+    std::set<PName> carried;
+    for (const auto& [key, value] : entry.properties)
+        carried.insert(key);
+    std::set<PName> mayLack = {PName::hotspotType, PName::contentDuration};
+    if (!core().globalState.currentScene.value()) {
+        mayLack.insert(PName::locationId);
+        if (expected->contains(PName::sceneName))
+            mayLack.insert({PName::institutionId, PName::institutionName, PName::sceneName});
+    }
+    // The global properties report a change of language by itself.
+    if (entry.name == EventName::languageSelected && carried.empty())
+        return {};
+    for (const PName key : *expected) {
+        if (!carried.contains(key) && !mayLack.contains(key))
+            return format("It lacks {0}", key);
+    }
+    for (const PName key : carried) {
+        if (!expected->contains(key))
+            return format("It should not carry {0}", key);
+    }
+    return {};
+}
+
 struct UIStatus {
     bool isOpen = false;
     bool isShowing = false;
@@ -81,7 +206,8 @@ UIStatus statusOf(UIType type)
 
 } // namespace
 
-/// Stands before the app's analytics manager, and notes what passes.
+/// Stands before the app's analytics manager, and notes what passes. A record that lacks a property of its event, or
+/// carries one too many, fails the test.
 class Journey::Recorder final : public Analytics::IManager {
 public:
     Recorder(std::shared_ptr<IManager> manager, std::vector<Record>& records)
@@ -97,6 +223,8 @@ public:
 
     void post(Pooled<Analytics::Entry> entry) override
     {
+        if (const std::string fault = faultOf(*entry); !fault.empty())
+            ADD_FAILURE() << "A record of " << nameOf(entry->name) << ": " << fault;
         records.push_back({entry->name, entry->properties, entry->duration()});
         manager->post(std::move(entry));
     }
@@ -145,6 +273,8 @@ void Journey::start(Departure departure)
     const auto folder = server.writeDeployment(departure.deployment, [&](nlohmann::json& settings) {
         settings["deployment"]["locationId"] = departure.location;
         settings["deployment"]["stopId"] = departure.stop;
+        if (departure.settings)
+            departure.settings(settings);
     });
     const auto watch = [this](Core& core) {
         core.analyticsManager = std::make_shared<Recorder>(core.analyticsManager, records);

@@ -32,6 +32,8 @@ struct Departure {
     int location = 0;
     int stop = 0;
     Sample::Deployment deployment = Sample::Deployment::standalone;
+    /// Changes the deployment's settings further.
+    Sample::Server::Edit settings{};
 };
 
 /// The whole app against its own sample server. Set the server and the device up, then `start` or `startAt`.
