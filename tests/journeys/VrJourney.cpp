@@ -241,6 +241,28 @@ TEST_F(VrJourney, AModeSwitchAtAnyMomentLeavesTheRightInterfaceShowing)
     }
 }
 
+TEST_F(VrJourney, AModeSwitchDuringAVideoHandsItsControlsOver)
+{
+    start({lakeside, jetty});
+    waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
+    const Handle<KestoVideoPlayer> intro = playingVideo();
+    // The test's film is shorter than the switches.
+    post<Notify::Pause>(intro, 0.0f);
+    const auto& bar = *root().getInChildren<Video3DUIView>();
+    for (const ViewMode mode : {ViewMode::vr, ViewMode::phone, ViewMode::vr}) {
+        switchTo(mode);
+        play(3);
+        ASSERT_TRUE(isShowing(UIType::videoPlayer));
+        EXPECT_EQ(bar.isVisible(), mode == ViewMode::vr);
+        EXPECT_EQ(isVisible("Video2DUIPrefab"), mode == ViewMode::phone);
+        EXPECT_FALSE(shows<Main3DUINavigationView>("Next Stop")) << "the video has controls of its own";
+    }
+    post<Notify::Play>(intro, 0.0f);
+    waitForClosed(UIType::videoPlayer);
+    waitFor(UIType::main);
+    EXPECT_TRUE(root().getInChildren<Main3DUINavigationView>()->isVisible());
+}
+
 struct ControllerJourney : VrJourney, testing::WithParamInterface<VrPlatform> {};
 
 TEST_P(ControllerJourney, AVisitorPointsAndClicksFromTheLocationListOn)
