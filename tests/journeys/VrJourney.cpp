@@ -1,5 +1,6 @@
 #include "bus/FlowMessages.h"
 #include "bus/InputMessages.h"
+#include "bus/UIMessages.h"
 #include "content/CollectionDataSource.h"
 #include "content/SceneInfo.h"
 #include "elements/hotspot/HotspotView.h"
@@ -15,6 +16,10 @@
 #include "vr/video/Video3DUIView.h"
 
 #include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
 
 namespace Kesto::Testing {
 namespace {
@@ -106,6 +111,33 @@ struct VrJourney : testing::Test, Journey {
         play(1.2);
         release();
         play(0.5);
+    }
+
+    /// Each eye's half of the screen, left first.
+    static std::array<Screenshot, 2> eyesOf(const Screenshot& picture)
+    {
+        std::array<Screenshot, 2> eyes;
+        for (int eye = 0; eye < 2; ++eye) {
+            Screenshot& half = eyes[std::size_t(eye)];
+            half.width = picture.width / 2;
+            half.height = picture.height;
+            for (int row = 0; row < picture.height; ++row) {
+                const auto begin = picture.rgba.begin() + std::ptrdiff_t(row * picture.width + eye * half.width) * 4;
+                half.rgba.insert(half.rgba.end(), begin, begin + std::ptrdiff_t(half.width) * 4);
+            }
+        }
+        return eyes;
+    }
+
+    /// What is near shifts a little between the eyes, so the two halves of the picture differ, but only a little. A
+    /// folder named by KESTO_SCREENSHOTS keeps the picture, to be looked at beside the design.
+    void expectBothEyesShow(const std::string& name, Where where = Where::current())
+    {
+        const Screenshot picture = screenshot();
+        if (const char* folder = std::getenv("KESTO_SCREENSHOTS"))
+            picture.savePng(std::filesystem::path(folder) / (name + ".png"));
+        const auto [left, right] = eyesOf(picture);
+        EXPECT_TRUE(looksLike(left.average(), right.average(), 0.01f)) << name << " at line " << where.line();
     }
 
     void switchTo(ViewMode mode)
@@ -261,6 +293,73 @@ TEST_F(VrJourney, AModeSwitchDuringAVideoHandsItsControlsOver)
     waitForClosed(UIType::videoPlayer);
     waitFor(UIType::main);
     EXPECT_TRUE(root().getInChildren<Main3DUINavigationView>()->isVisible());
+}
+
+TEST_F(VrJourney, EveryPanelShowsInBothEyes)
+{
+    startAt(greatCourt);
+    switchTo(ViewMode::vr);
+    turnHead(0, 0);
+    expectBothEyesShow("bare");
+
+    lookDownAfterAhead();
+    expectBothEyesShow("navigation");
+    gazeAt(part<Main3DUINavigationView>("Scene List"));
+    waitFor(UIType::sceneNavigation);
+    play(1);
+    turnHead(toEuler(Camera::main()->node().worldRotation()).y, 0);
+    play(1);
+    expectBothEyesShow("scene-list");
+    post<Notify::DismissUI>(UIType::sceneNavigation);
+    waitForClosed(UIType::sceneNavigation);
+
+    openPhotoHotspot();
+    play(1);
+    expectBothEyesShow("photo-hotspot");
+    gazeAt(part<Hotspot3DUIView>("Text Panel"));
+    play(2);
+    expectBothEyesShow("photo-hotspot-text");
+    post<Notify::DismissUI>(UIType::hotspot);
+    waitForClosed(UIType::hotspot);
+
+    turnHead(0, 0);
+    gazeAt(hotspot(textHotspot));
+    waitFor(UIType::hotspot);
+    expectBothEyesShow("text-hotspot");
+    post<Notify::DismissUI>(UIType::hotspot);
+    waitForClosed(UIType::hotspot);
+
+    turnHead(0, 0);
+    gazeAt(hotspot(panoramaHotspot));
+    waitFor(UIType::hotspot);
+    lookDownAfterAhead();
+    expectBothEyesShow("panorama-hotspot");
+    post<Notify::DismissUI>(UIType::hotspot);
+    waitForClosed(UIType::hotspot);
+    waitForStop(greatCourt);
+
+    turnHead(0, 0);
+    gazeAt(hotspot(videoHotspot));
+    waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
+    play(1.2);
+    post<Notify::Pause>(playingVideo(), 0.0f);
+    play(0.8);
+    expectBothEyesShow("video-hotspot");
+    post<Notify::DismissUI>(UIType::hotspot);
+    waitForClosed(UIType::hotspot);
+
+    post<Notify::FadeCamera>(0.9f, Cadence::normal);
+    play(2.5);
+    expectBothEyesShow("fade-and-ring");
+    post<Notify::FadeCamera>(0.0f, Cadence::normal);
+
+    start({lakeside, jetty});
+    waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
+    post<Notify::Pause>(playingVideo(), 0.0f);
+    switchTo(ViewMode::vr);
+    lookDownAfterAhead();
+    play(1);
+    expectBothEyesShow("video-bar");
 }
 
 struct ControllerJourney : VrJourney, testing::WithParamInterface<VrPlatform> {};
