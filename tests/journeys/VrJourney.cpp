@@ -186,10 +186,12 @@ TEST_F(VrJourney, AVisitorWalksTheTourByGazeAlone)
     waitFor([&] { return stopId() == balloonDay; });
     EXPECT_EQ(recordsOf(EventName::sceneListSceneSelected).size(), 1u);
 
+    const Vec3 facing = Camera::main()->node().forward();
     key(Key::escape);
     waitFor([&] { return !Camera::main()->isStereo && !isCovered(); });
     waitFor(UIType::main);
     EXPECT_FALSE(root().getInChildren<Main3DUINavigationView>()->isVisible());
+    EXPECT_LT(glm::distance(Camera::main()->node().forward(), facing), 0.01f);
 }
 
 TEST_F(VrJourney, EveryKindOfHotspotCanBeLeftByGaze)
