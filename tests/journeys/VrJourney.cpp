@@ -196,11 +196,25 @@ TEST_F(VrJourney, AVisitorWalksTheTourByGazeAlone)
 
 TEST_F(VrJourney, EveryKindOfHotspotCanBeLeftByGaze)
 {
+    server.editInstitution([](nlohmann::json& reply) {
+        std::string text = reply.dump();
+        const std::string ending = "a room here is yours.";
+        std::string more;
+        for (int i = 0; i < 6; ++i)
+            more += " Each has a hearth, a window on the green and a door that sticks in wet weather.";
+        text.insert(text.find(ending) + ending.size(), more);
+        reply = nlohmann::json::parse(text);
+    });
     startAt(greatCourt);
     switchTo(ViewMode::vr);
 
     gazeAt(hotspot(textHotspot));
     waitFor(UIType::hotspot);
+    gazeAt(part<Hotspot3DUIView>("Scroll Down"));
+    play(1);
+    EXPECT_GT(part<Hotspot3DUIView>("Text").get<ScrollView>()->position(), 10) << "a text alone scrolls too";
+    gazeAt(part<Hotspot3DUIView>("Page"));
+    play(0.5);
     const Vec2 pageCorner = *screenPosition(part<Hotspot3DUIView>("Page"), {-180, 0, 0});
     EXPECT_TRUE(looksLike(pixel({pageCorner.x / 2, pageCorner.y}), Theme::ink, 0.06f)) << "in the left eye";
     gazeAt(*part<Hotspot3DUIView>("Content").children().back());
