@@ -194,6 +194,30 @@ TEST_F(VrJourney, AVisitorWalksTheTourByGazeAlone)
     EXPECT_LT(glm::distance(Camera::main()->node().forward(), facing), 0.01f);
 }
 
+TEST_F(VrJourney, ThePanelOffersOnlyWhereAStopCanLead)
+{
+    const auto button = [this](std::string_view name) { return part<Main3DUINavigationView>(name).get<PanelButton>(); };
+    const int plenty = device.facts.memoryMegabytes;
+    for (const int memory : {plenty, 768}) {
+        device.facts.memoryMegabytes = memory;
+        startAt(greatCourt);
+        switchTo(ViewMode::vr);
+        lookDownAfterAhead();
+        ASSERT_TRUE(shows<Main3DUINavigationView>("Next Stop"));
+        EXPECT_NEAR(button("Previous Stop")->group->alpha, 0.35f, 0.01f) << "the first stop has none before it";
+        EXPECT_FALSE(button("Previous Stop")->group->blocksRaycasts);
+        EXPECT_EQ(button("Scene List")->node().isActiveInHierarchy(), memory == plenty) << "a small device has none";
+        if (memory != plenty)
+            continue;
+
+        gazeAt(part<Main3DUINavigationView>("Scene List"));
+        waitFor(UIType::sceneNavigation);
+        EXPECT_FALSE(part<SceneNav3DView>("The Great Court").find("Enter")->isActiveInHierarchy())
+            << "the stop is not among those to go to";
+        EXPECT_TRUE(part<SceneNav3DView>("The Fountain").find("Enter")->isActiveInHierarchy());
+    }
+}
+
 TEST_F(VrJourney, EveryKindOfHotspotCanBeLeftByGaze)
 {
     server.editInstitution([](nlohmann::json& reply) {
