@@ -2,7 +2,9 @@
 #include "bus/InputMessages.h"
 #include "bus/UIMessages.h"
 #include "content/CollectionDataSource.h"
+#include "content/Institution.h"
 #include "content/SceneInfo.h"
+#include "content/records/Usage.h"
 #include "elements/hotspot/HotspotView.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -34,6 +36,11 @@ constexpr int panoramaHotspot = 2003;
 constexpr int videoHotspot = 2004;
 
 struct VrJourney : testing::Test, Journey {
+    explicit VrJourney(Sample::ServerOptions options = {})
+        : Journey(std::move(options))
+    {
+    }
+
     template<typename PanelView>
     Node& part(std::string_view name)
     {
@@ -434,6 +441,32 @@ TEST_P(ControllerJourney, AVisitorPointsAndClicksFromTheLocationListOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Headsets, ControllerJourney, testing::Values(VrPlatform::daydream, VrPlatform::gearVR));
+
+struct RegisteringVrJourney : VrJourney {
+    RegisteringVrJourney()
+        : VrJourney({.registration = true})
+    {
+    }
+};
+
+// The phone's screens would be held hidden in VR, where nobody could answer them.
+TEST_F(RegisteringVrJourney, AHeadsetPassesOverWhatOnlyAPhoneCouldAnswer)
+{
+    device.facts.vrPlatform = VrPlatform::daydream;
+    setNetwork(Reachability::carrierDataNetwork);
+    start();
+    waitFor(UIType::sceneNavigation);
+    EXPECT_FALSE(isOpen(UIType::web2DOverlay)) << "no registration page";
+    play(1);
+    click(*part<SceneNav3DView>("The Old Campus").find("Enter"));
+    waitForStop(greatCourt);
+
+    stop().location.institution.usageRecord->setDownloaded(false);
+    goToStop(fountain);
+    play(1);
+    EXPECT_FALSE(isOpen(UIType::popupDialogue)) << "no warning of mobile data";
+    EXPECT_EQ(root().find("System Alert"), nullptr);
+}
 
 } // namespace
 } // namespace Kesto::Testing
