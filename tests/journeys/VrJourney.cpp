@@ -15,6 +15,7 @@
 #include "vr/hotspot/Hotspot3DUIView.h"
 #include "vr/navigation/Main3DUINavigationView.h"
 #include "vr/scenelist/SceneNav3DView.h"
+#include "vr/scenelist/SphereItem3D.h"
 #include "vr/video/Video3DUIView.h"
 
 #include <nlohmann/json.hpp>
@@ -223,6 +224,56 @@ TEST_F(VrJourney, ThePanelOffersOnlyWhereAStopCanLead)
             << "the stop is not among those to go to";
         EXPECT_TRUE(part<SceneNav3DView>("The Fountain").find("Enter")->isActiveInHierarchy());
     }
+}
+
+TEST_F(VrJourney, ALongListIsSteppedThroughWithFiveSpheresAtMost)
+{
+    constexpr int addedStops = 6;
+    server.editInstitution([](nlohmann::json& reply) {
+        auto& location = reply["data"]["institutions"]["locations"][0];
+        const auto copied = [](const nlohmann::json& list, std::string_view key, int value) {
+            return *std::ranges::find_if(list, [&](const nlohmann::json& each) { return each[key] == value; });
+        };
+        const nlohmann::json stop = copied(location["stops"], "stopid", cherryWalk);
+        const nlohmann::json panorama = copied(location["panoramas"], "stopid", cherryWalk);
+        for (int i = 1; i <= addedStops; ++i) {
+            nlohmann::json extraStop = stop;
+            nlohmann::json extraPanorama = panorama;
+            extraStop["stopid"] = extraPanorama["stopid"] = 1100 + i;
+            extraStop["main_media_id"] = extraPanorama["id"] = 51100 + i;
+            extraStop["title"] = "Walk " + std::to_string(i);
+            location["stops"].push_back(extraStop);
+            location["panoramas"].push_back(extraPanorama);
+            location["tours"][0]["trails"][0]["points"].push_back({{"stopid", 1100 + i}});
+        }
+    });
+    startAt(greatCourt);
+    switchTo(ViewMode::vr);
+    lookDownAfterAhead();
+    gazeAt(part<Main3DUINavigationView>("Scene List"));
+    waitFor(UIType::sceneNavigation);
+    play(1);
+
+    const auto spheres = [this](bool activeOnly) {
+        int count = 0;
+        root().forEachLive<SphereItem3D>(
+            [&](SphereItem3D& sphere) { count += !activeOnly || sphere.node().isActiveInHierarchy(); });
+        return count;
+    };
+    EXPECT_EQ(spheres(true), 3) << "the first stop and two after it";
+    const Observable<int>& focus = stop().location.stopDataSource().currentIndex;
+    const int last = int(stop().location.orderedStops.size()) - 1;
+    ASSERT_EQ(last, 4 + addedStops);
+    gazeAt(part<SceneNav3DView>("Step On"));
+    int most = 0;
+    waitFor([&] {
+        most = std::max(most, spheres(false));
+        return focus == last;
+    });
+    EXPECT_LE(most, 5);
+    play(1);
+    EXPECT_EQ(spheres(true), 3) << "the last stop and two before it";
+    EXPECT_TRUE(part<SceneNav3DView>("Walk " + std::to_string(addedStops)).isActiveInHierarchy());
 }
 
 TEST_F(VrJourney, EveryKindOfHotspotCanBeLeftByGaze)
