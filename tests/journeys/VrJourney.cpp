@@ -7,6 +7,7 @@
 #include "content/records/Usage.h"
 #include "elements/hotspot/HotspotView.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -226,7 +227,7 @@ TEST_F(VrJourney, ThePanelOffersOnlyWhereAStopCanLead)
     }
 }
 
-TEST_F(VrJourney, ALongListIsSteppedThroughWithFiveSpheresAtMost)
+TEST_F(VrJourney, ALongListWithLostPicturesIsSteppedThroughOnFiveSpheres)
 {
     constexpr int addedStops = 6;
     server.editInstitution([](nlohmann::json& reply) {
@@ -247,6 +248,9 @@ TEST_F(VrJourney, ALongListIsSteppedThroughWithFiveSpheresAtMost)
             location["tours"][0]["trails"][0]["points"].push_back({{"stopid", 1100 + i}});
         }
     });
+    // Their small pictures are lost, and their spheres are blank.
+    server.route(
+        Sample::Paths::media + Sample::Shots::cherryWalk.picture(Sample::pictureWidths.back()), {.status = 404});
     startAt(greatCourt);
     switchTo(ViewMode::vr);
     lookDownAfterAhead();
@@ -273,7 +277,11 @@ TEST_F(VrJourney, ALongListIsSteppedThroughWithFiveSpheresAtMost)
     EXPECT_LE(most, 5);
     play(1);
     EXPECT_EQ(spheres(true), 3) << "the last stop and two before it";
-    EXPECT_TRUE(part<SceneNav3DView>("Walk " + std::to_string(addedStops)).isActiveInHierarchy());
+    Node& lastSphere = part<SceneNav3DView>("Walk " + std::to_string(addedStops));
+    EXPECT_TRUE(looksLike(lastSphere.find("Globe")->get<MeshRenderer>()->material.color, Theme::placeholder));
+    EXPECT_FALSE(lastSphere.find("Globe")->get<MeshRenderer>()->material.mainTexture);
+    gazeAt(*lastSphere.find("Enter"));
+    waitFor([&] { return stopId() == 1100 + addedStops; });
 }
 
 TEST_F(VrJourney, EveryKindOfHotspotCanBeLeftByGaze)
