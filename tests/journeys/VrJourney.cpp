@@ -377,6 +377,19 @@ TEST_F(VrJourney, AModeSwitchAtAnyMomentLeavesTheRightInterfaceShowing)
         EXPECT_EQ(navigation.isVisible(), mode == ViewMode::vr);
         EXPECT_EQ(isVisible("VR"), mode == ViewMode::phone);
     }
+
+    lookDownAfterAhead();
+    gazeAt(part<Main3DUINavigationView>("Scene List"));
+    waitFor(UIType::sceneNavigation);
+    // On the stop's own sphere, which has nothing to click.
+    turnHead(toEuler(Camera::main()->node().worldRotation()).y, 0);
+    switchTo(ViewMode::phone);
+    waitForClosed(UIType::sceneNavigation);
+    EXPECT_TRUE(isVisible("VR"));
+    switchTo(ViewMode::vr);
+    play(1);
+    EXPECT_FALSE(isOpen(UIType::sceneNavigation)) << "the list does not come back";
+    EXPECT_TRUE(navigation.isVisible());
 }
 
 TEST_F(VrJourney, AModeSwitchDuringAVideoHandsItsControlsOver)
