@@ -1,9 +1,13 @@
 #include "bus/FlowMessages.h"
 #include "bus/InputMessages.h"
+#include "bus/UIMessages.h"
 #include "content/CollectionDataSource.h"
+#include "content/Institution.h"
 #include "content/SceneInfo.h"
+#include "content/records/Usage.h"
 #include "elements/hotspot/HotspotView.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -12,9 +16,14 @@
 #include "vr/hotspot/Hotspot3DUIView.h"
 #include "vr/navigation/Main3DUINavigationView.h"
 #include "vr/scenelist/SceneNav3DView.h"
+#include "vr/scenelist/SphereItem3D.h"
 #include "vr/video/Video3DUIView.h"
 
 #include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
 
 namespace Kesto::Testing {
 namespace {
@@ -29,6 +38,11 @@ constexpr int panoramaHotspot = 2003;
 constexpr int videoHotspot = 2004;
 
 struct VrJourney : testing::Test, Journey {
+    explicit VrJourney(Sample::ServerOptions options = {})
+        : Journey(std::move(options))
+    {
+    }
+
     template<typename PanelView>
     Node& part(std::string_view name)
     {
@@ -108,6 +122,33 @@ struct VrJourney : testing::Test, Journey {
         play(0.5);
     }
 
+    /// Each eye's half of the screen, left first.
+    static std::array<Screenshot, 2> eyesOf(const Screenshot& picture)
+    {
+        std::array<Screenshot, 2> eyes;
+        for (int eye = 0; eye < 2; ++eye) {
+            Screenshot& half = eyes[std::size_t(eye)];
+            half.width = picture.width / 2;
+            half.height = picture.height;
+            for (int row = 0; row < picture.height; ++row) {
+                const auto begin = picture.rgba.begin() + std::ptrdiff_t(row * picture.width + eye * half.width) * 4;
+                half.rgba.insert(half.rgba.end(), begin, begin + std::ptrdiff_t(half.width) * 4);
+            }
+        }
+        return eyes;
+    }
+
+    /// What is near shifts a little between the eyes, so the two halves of the picture differ, but only a little. A
+    /// folder named by KESTO_SCREENSHOTS keeps the picture, to be looked at beside the design.
+    void expectBothEyesShow(const std::string& name, Where where = Where::current())
+    {
+        const Screenshot picture = screenshot();
+        if (const char* folder = std::getenv("KESTO_SCREENSHOTS"))
+            picture.savePng(std::filesystem::path(folder) / (name + ".png"));
+        const auto [left, right] = eyesOf(picture);
+        EXPECT_TRUE(looksLike(left.average(), right.average(), 0.01f)) << name << " at line " << where.line();
+    }
+
     void switchTo(ViewMode mode)
     {
         post<Notify::ChangeViewMode>(mode);
@@ -154,19 +195,116 @@ TEST_F(VrJourney, AVisitorWalksTheTourByGazeAlone)
     waitFor([&] { return stopId() == balloonDay; });
     EXPECT_EQ(recordsOf(EventName::sceneListSceneSelected).size(), 1u);
 
+    const Vec3 facing = Camera::main()->node().forward();
     key(Key::escape);
     waitFor([&] { return !Camera::main()->isStereo && !isCovered(); });
     waitFor(UIType::main);
     EXPECT_FALSE(root().getInChildren<Main3DUINavigationView>()->isVisible());
+    EXPECT_LT(glm::distance(Camera::main()->node().forward(), facing), 0.01f);
+}
+
+TEST_F(VrJourney, ThePanelOffersOnlyWhereAStopCanLead)
+{
+    const auto button = [this](std::string_view name) { return part<Main3DUINavigationView>(name).get<PanelButton>(); };
+    const int plenty = device.facts.memoryMegabytes;
+    for (const int memory : {plenty, 768}) {
+        device.facts.memoryMegabytes = memory;
+        startAt(greatCourt);
+        switchTo(ViewMode::vr);
+        lookDownAfterAhead();
+        ASSERT_TRUE(shows<Main3DUINavigationView>("Next Stop"));
+        EXPECT_NEAR(button("Previous Stop")->group->alpha, 0.35f, 0.01f) << "the first stop has none before it";
+        EXPECT_FALSE(button("Previous Stop")->group->blocksRaycasts);
+        EXPECT_EQ(button("Scene List")->node().isActiveInHierarchy(), memory == plenty) << "a small device has none";
+        if (memory != plenty)
+            continue;
+
+        gazeAt(part<Main3DUINavigationView>("Scene List"));
+        waitFor(UIType::sceneNavigation);
+        EXPECT_FALSE(part<SceneNav3DView>("The Great Court").find("Enter")->isActiveInHierarchy())
+            << "the stop is not among those to go to";
+        EXPECT_TRUE(part<SceneNav3DView>("The Fountain").find("Enter")->isActiveInHierarchy());
+    }
+}
+
+TEST_F(VrJourney, ALongListWithLostPicturesIsSteppedThroughOnFiveSpheres)
+{
+    constexpr int addedStops = 6;
+    server.editInstitution([](nlohmann::json& reply) {
+        auto& location = reply["data"]["institutions"]["locations"][0];
+        const auto copied = [](const nlohmann::json& list, std::string_view key, int value) {
+            return *std::ranges::find_if(list, [&](const nlohmann::json& each) { return each[key] == value; });
+        };
+        const nlohmann::json stop = copied(location["stops"], "stopid", cherryWalk);
+        const nlohmann::json panorama = copied(location["panoramas"], "stopid", cherryWalk);
+        for (int i = 1; i <= addedStops; ++i) {
+            nlohmann::json extraStop = stop;
+            nlohmann::json extraPanorama = panorama;
+            extraStop["stopid"] = extraPanorama["stopid"] = 1100 + i;
+            extraStop["main_media_id"] = extraPanorama["id"] = 51100 + i;
+            extraStop["title"] = "Walk " + std::to_string(i);
+            location["stops"].push_back(extraStop);
+            location["panoramas"].push_back(extraPanorama);
+            location["tours"][0]["trails"][0]["points"].push_back({{"stopid", 1100 + i}});
+        }
+    });
+    // Their small pictures are lost, and their spheres are blank.
+    server.route(
+        Sample::Paths::media + Sample::Shots::cherryWalk.picture(Sample::pictureWidths.back()), {.status = 404});
+    startAt(greatCourt);
+    switchTo(ViewMode::vr);
+    lookDownAfterAhead();
+    gazeAt(part<Main3DUINavigationView>("Scene List"));
+    waitFor(UIType::sceneNavigation);
+    play(1);
+
+    const auto spheres = [this](bool activeOnly) {
+        int count = 0;
+        root().forEachLive<SphereItem3D>(
+            [&](SphereItem3D& sphere) { count += !activeOnly || sphere.node().isActiveInHierarchy(); });
+        return count;
+    };
+    EXPECT_EQ(spheres(true), 3) << "the first stop and two after it";
+    const Observable<int>& focus = stop().location.stopDataSource().currentIndex;
+    const int last = int(stop().location.orderedStops.size()) - 1;
+    ASSERT_EQ(last, 4 + addedStops);
+    gazeAt(part<SceneNav3DView>("Step On"));
+    int most = 0;
+    waitFor([&] {
+        most = std::max(most, spheres(false));
+        return focus == last;
+    });
+    EXPECT_LE(most, 5);
+    play(1);
+    EXPECT_EQ(spheres(true), 3) << "the last stop and two before it";
+    Node& lastSphere = part<SceneNav3DView>("Walk " + std::to_string(addedStops));
+    EXPECT_TRUE(looksLike(lastSphere.find("Globe")->get<MeshRenderer>()->material.color, Theme::placeholder));
+    EXPECT_FALSE(lastSphere.find("Globe")->get<MeshRenderer>()->material.mainTexture);
+    gazeAt(*lastSphere.find("Enter"));
+    waitFor([&] { return stopId() == 1100 + addedStops; });
 }
 
 TEST_F(VrJourney, EveryKindOfHotspotCanBeLeftByGaze)
 {
+    server.editInstitution([](nlohmann::json& reply) {
+        std::string text = reply.dump();
+        const std::string ending = "a room here is yours.";
+        std::string more;
+        for (int i = 0; i < 6; ++i)
+            more += " Each has a hearth, a window on the green and a door that sticks in wet weather.";
+        text.insert(text.find(ending) + ending.size(), more);
+        reply = nlohmann::json::parse(text);
+    });
     startAt(greatCourt);
     switchTo(ViewMode::vr);
 
     gazeAt(hotspot(textHotspot));
     waitFor(UIType::hotspot);
+    gazeAt(part<Hotspot3DUIView>("Scroll Down"));
+    play(1);
+    EXPECT_GT(part<Hotspot3DUIView>("Text").get<ScrollView>()->position(), 10) << "a text alone scrolls too";
+    gazeAt(part<Hotspot3DUIView>("Page"));
+    play(0.5);
     const Vec2 pageCorner = *screenPosition(part<Hotspot3DUIView>("Page"), {-180, 0, 0});
     EXPECT_TRUE(looksLike(pixel({pageCorner.x / 2, pageCorner.y}), Theme::ink, 0.06f)) << "in the left eye";
     gazeAt(*part<Hotspot3DUIView>("Content").children().back());
@@ -239,6 +377,108 @@ TEST_F(VrJourney, AModeSwitchAtAnyMomentLeavesTheRightInterfaceShowing)
         EXPECT_EQ(navigation.isVisible(), mode == ViewMode::vr);
         EXPECT_EQ(isVisible("VR"), mode == ViewMode::phone);
     }
+
+    lookDownAfterAhead();
+    gazeAt(part<Main3DUINavigationView>("Scene List"));
+    waitFor(UIType::sceneNavigation);
+    // On the stop's own sphere, which has nothing to click.
+    turnHead(toEuler(Camera::main()->node().worldRotation()).y, 0);
+    switchTo(ViewMode::phone);
+    waitForClosed(UIType::sceneNavigation);
+    EXPECT_TRUE(isVisible("VR"));
+    switchTo(ViewMode::vr);
+    play(1);
+    EXPECT_FALSE(isOpen(UIType::sceneNavigation)) << "the list does not come back";
+    EXPECT_TRUE(navigation.isVisible());
+}
+
+TEST_F(VrJourney, AModeSwitchDuringAVideoHandsItsControlsOver)
+{
+    start({lakeside, jetty});
+    waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
+    const Handle<KestoVideoPlayer> intro = playingVideo();
+    // The test's film is shorter than the switches.
+    post<Notify::Pause>(intro, 0.0f);
+    const auto& bar = *root().getInChildren<Video3DUIView>();
+    for (const ViewMode mode : {ViewMode::vr, ViewMode::phone, ViewMode::vr}) {
+        switchTo(mode);
+        play(3);
+        ASSERT_TRUE(isShowing(UIType::videoPlayer));
+        EXPECT_EQ(bar.isVisible(), mode == ViewMode::vr);
+        EXPECT_EQ(isVisible("Video2DUIPrefab"), mode == ViewMode::phone);
+        EXPECT_FALSE(shows<Main3DUINavigationView>("Next Stop")) << "the video has controls of its own";
+    }
+    post<Notify::Play>(intro, 0.0f);
+    waitForClosed(UIType::videoPlayer);
+    waitFor(UIType::main);
+    EXPECT_TRUE(root().getInChildren<Main3DUINavigationView>()->isVisible());
+}
+
+TEST_F(VrJourney, EveryPanelShowsInBothEyes)
+{
+    startAt(greatCourt);
+    switchTo(ViewMode::vr);
+    turnHead(0, 0);
+    expectBothEyesShow("bare");
+
+    lookDownAfterAhead();
+    expectBothEyesShow("navigation");
+    gazeAt(part<Main3DUINavigationView>("Scene List"));
+    waitFor(UIType::sceneNavigation);
+    play(1);
+    turnHead(toEuler(Camera::main()->node().worldRotation()).y, 0);
+    play(1);
+    expectBothEyesShow("scene-list");
+    post<Notify::DismissUI>(UIType::sceneNavigation);
+    waitForClosed(UIType::sceneNavigation);
+
+    openPhotoHotspot();
+    play(1);
+    expectBothEyesShow("photo-hotspot");
+    gazeAt(part<Hotspot3DUIView>("Text Panel"));
+    play(2);
+    expectBothEyesShow("photo-hotspot-text");
+    post<Notify::DismissUI>(UIType::hotspot);
+    waitForClosed(UIType::hotspot);
+
+    turnHead(0, 0);
+    gazeAt(hotspot(textHotspot));
+    waitFor(UIType::hotspot);
+    expectBothEyesShow("text-hotspot");
+    post<Notify::DismissUI>(UIType::hotspot);
+    waitForClosed(UIType::hotspot);
+
+    turnHead(0, 0);
+    gazeAt(hotspot(panoramaHotspot));
+    waitFor(UIType::hotspot);
+    lookDownAfterAhead();
+    expectBothEyesShow("panorama-hotspot");
+    post<Notify::DismissUI>(UIType::hotspot);
+    waitForClosed(UIType::hotspot);
+    waitForStop(greatCourt);
+
+    turnHead(0, 0);
+    gazeAt(hotspot(videoHotspot));
+    waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
+    play(1.2);
+    post<Notify::Pause>(playingVideo(), 0.0f);
+    play(0.8);
+    expectBothEyesShow("video-hotspot");
+    post<Notify::DismissUI>(UIType::hotspot);
+    waitForClosed(UIType::hotspot);
+
+    post<Notify::FadeCamera>(0.9f, Cadence::normal);
+    play(2.5);
+    expectBothEyesShow("fade-and-ring");
+    post<Notify::FadeCamera>(0.0f, Cadence::normal);
+
+    start({lakeside, jetty});
+    waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
+    post<Notify::Pause>(playingVideo(), 0.0f);
+    switchTo(ViewMode::vr);
+    lookDownAfterAhead();
+    play(1);
+    expectBothEyesShow("video-bar");
 }
 
 struct ControllerJourney : VrJourney, testing::WithParamInterface<VrPlatform> {};
@@ -273,6 +513,32 @@ TEST_P(ControllerJourney, AVisitorPointsAndClicksFromTheLocationListOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Headsets, ControllerJourney, testing::Values(VrPlatform::daydream, VrPlatform::gearVR));
+
+struct RegisteringVrJourney : VrJourney {
+    RegisteringVrJourney()
+        : VrJourney({.registration = true})
+    {
+    }
+};
+
+// The phone's screens would be held hidden in VR, where nobody could answer them.
+TEST_F(RegisteringVrJourney, AHeadsetPassesOverWhatOnlyAPhoneCouldAnswer)
+{
+    device.facts.vrPlatform = VrPlatform::daydream;
+    setNetwork(Reachability::carrierDataNetwork);
+    start();
+    waitFor(UIType::sceneNavigation);
+    EXPECT_FALSE(isOpen(UIType::web2DOverlay)) << "no registration page";
+    play(1);
+    click(*part<SceneNav3DView>("The Old Campus").find("Enter"));
+    waitForStop(greatCourt);
+
+    stop().location.institution.usageRecord->setDownloaded(false);
+    goToStop(fountain);
+    play(1);
+    EXPECT_FALSE(isOpen(UIType::popupDialogue)) << "no warning of mobile data";
+    EXPECT_EQ(root().find("System Alert"), nullptr);
+}
 
 } // namespace
 } // namespace Kesto::Testing

@@ -93,6 +93,7 @@ void Hotspot3DUIView::buildTextPanel()
     title = &paragraph(textScrollRect->content->node(), "Title", Theme::heading);
     descriptionText = &paragraph(textScrollRect->content->node(), "Description", Theme::body);
     descriptionText->isRichText = true;
+    moreBelow = &scrim(*page, "More Below", Anchor::bottomStretch, moreBelowHeight, 1);
 
     // On the page's edges, half outside it.
     const auto scrollBox = [this](std::string name, Icon arrow, Anchor edge, float direction) {

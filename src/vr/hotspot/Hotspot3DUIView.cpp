@@ -225,6 +225,8 @@ void Hotspot3DUIView::update()
     const float step = scrollSpeed * engine().time.delta / page->localScale.y;
     if (scrollDirection != 0)
         textScrollRect->scrollTo(textScrollRect->position() + scrollDirection * step);
+    const float below = textScrollRect->maxPosition() - textScrollRect->position();
+    moreBelow->color.a = std::clamp(below / moreBelowHeight, 0.0f, 1.0f);
     scrollUpBox->setActive(!hasPhysicalButtons() && textScrollRect->position() > 1);
     scrollDownBox->setActive(!hasPhysicalButtons() && textScrollRect->position() < textScrollRect->maxPosition() - 1);
 

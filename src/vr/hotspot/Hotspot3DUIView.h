@@ -33,6 +33,8 @@ private:
     };
 
     static constexpr float contentScale = 0.0015f;
+    /// Of the fade at the foot of a page, in the theme's units.
+    static constexpr float moreBelowHeight = 44;
     static constexpr float scaleAmount = 2;
     static constexpr Arrangement mediaInFront{4200, 1, 0, scaleAmount};
     static constexpr Arrangement textInFront{3200, 2.5f, -1000, 1};
@@ -76,6 +78,8 @@ private:
     ScrollView* textScrollRect = nullptr;
     Text* title = nullptr;
     Text* descriptionText = nullptr;
+    /// Fades the last line out while more text lies below it.
+    Image* moreBelow = nullptr;
     Node* scrollUpBox = nullptr;
     Node* scrollDownBox = nullptr;
 
