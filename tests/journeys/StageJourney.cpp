@@ -192,8 +192,8 @@ TEST_F(StageJourney, APanoramaThatArrivesOnceItsStopIsUnloadedIsLetGo)
     bool hasArrived = false;
     loadTexture(asset, *this, [&](const Ref<Texture>& texture) { hasArrived = texture.hasValue(); });
     waitFor([&] { return hasArrived; });
-    frames();
-    EXPECT_EQ(heldPanoramas(location), (Ids{greatCourt, fountain}));
+    // Letting go of this test's own count may take the services thread a moment.
+    waitUntilHeld({greatCourt, fountain});
 }
 
 TEST_F(StageJourney, LowMemoryDeviceHoldsOneSmallerPanorama)
