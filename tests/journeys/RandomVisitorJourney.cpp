@@ -156,6 +156,12 @@ TEST_F(RandomVisitor, OnAPhone)
     visitAll(VrPlatform::cardboard, {1, 2, 3});
 }
 
+// Under the thread sanitizer too.
+TEST_F(RandomVisitor, ThreadedOnAPhone)
+{
+    visitAll(VrPlatform::cardboard, {6});
+}
+
 TEST_F(RandomVisitor, WithADaydreamController)
 {
     visitAll(VrPlatform::daydream, {4});
