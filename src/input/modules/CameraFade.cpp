@@ -36,7 +36,7 @@ float CameraFade::alpha() const
     return cover->color.a;
 }
 
-void CameraFade::start(float alpha, float duration)
+void CameraFade::startFade(float alpha, float duration)
 {
     const bool clears = alpha < clearAlpha;
     fade.kill();

@@ -15,7 +15,7 @@ public:
     bool isFading() const { return fade.isActive(); }
 
     /// Takes over from a fade that is under way, and has the reticle hidden for as long as the view is dark.
-    void start(float alpha, float duration);
+    void startFade(float alpha, float duration);
 
 private:
     void awake() override;

@@ -95,7 +95,7 @@ bool HeadControllerModule::handleCameraFade(FadeCamera& note)
 {
     const bool isThere = note.alpha == fade->alpha();
     if (!isThere || fade->isFading())
-        fade->start(note.alpha, note.duration);
+        fade->startFade(note.alpha, note.duration);
     if (isThere)
         return true;
     // Each request takes its own time, whether or not another has replaced its fade by then.
