@@ -3,7 +3,7 @@
 #include "flow/steps/DownloadMediaNode.h"
 #include "flow/steps/InstitutionSteps.h"
 #include "flow/steps/LocationSteps.h"
-#include "flow/steps/SplashSteps.h"
+#include "flow/steps/SplashNode.h"
 
 namespace Kesto {
 

@@ -3,11 +3,19 @@
 #include "core/Core.h"
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "playback/AudioView.h"
+#include "playback/VideoView.h"
 #include "presentation/widgets/Widgets.h"
 
 #include <limits>
 
 namespace Kesto::MVC {
+
+void MediaController::initSelf()
+{
+    load<VideoController>(std::make_shared<VideoModel>());
+    load<AudioController>(std::make_shared<AudioModel>());
+}
 
 MasterModel::MasterModel(std::shared_ptr<StageModel> stageModel)
     : inputModel(std::make_shared<InputModel>())

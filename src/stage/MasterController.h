@@ -2,11 +2,19 @@
 
 #include "input/InputController.h"
 #include "presentation/Controller.h"
-#include "stage/MediaController.h"
 #include "stage/ScreenController.h"
 #include "stage/StageController.h"
 
 namespace Kesto::MVC {
+
+struct MediaModel : Model {};
+
+class MediaView final : public View<MediaModel> {};
+
+/// The parent of the video and audio controllers.
+class MediaController final : public Controller<MediaModel, MediaView> {
+    void initSelf() override;
+};
 
 struct MasterModel : Model {
     explicit MasterModel(std::shared_ptr<StageModel>);

@@ -12,8 +12,7 @@ PanoramaModel::PanoramaModel(QKContent::Stop& stop)
 
 const std::string& PanoramaModel::description() const
 {
-    const LanguageName language = core().globalState.languageType;
-    return stop.textContent.getDescription(language == LanguageName::chinese ? LanguageName::mandarin : language);
+    return stop.textContent.getDescription(core().globalState.languageType);
 }
 
 std::shared_ptr<AssetIdentifier> PanoramaModel::panoramaAsset() const

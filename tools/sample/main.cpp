@@ -17,7 +17,7 @@ without, prints the arguments that an app needs and serves until interrupted.
   --media DIR   the tour's media (default: the tests' tiny ones)
   --multi       the multi-institution deployment instead of the standalone one
   --register    ask visitors to register
-  --off          keep the server switched off, so that the app has only what it stored
+  --off         keep the server switched off, so that the app has only what it stored
 )";
 
 /// Stored content holds whole addresses; the same port at every start keeps them good.

@@ -5,6 +5,17 @@
 
 namespace Kesto {
 
+/// Fetches the institution list and its first covers, for a multi-institution app that has no institution yet.
+class BundledAppStartupNode final : public StartupNode {
+    void run() override;
+    void forgetEarlierRun() override { networkRetry.reset(); }
+    void loadSearchContent();
+    void downloadProfileImages();
+    void prepareCovers();
+
+    NetworkRetry networkRetry;
+};
+
 /// Shows the institution browser when no institution is known, and leaves the chosen one's cover up.
 class SelectInstitutionNode final : public StartupNode {
     void run() override;

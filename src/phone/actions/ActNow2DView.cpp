@@ -21,9 +21,7 @@ Draft<Notify::DismissUI> dismissal()
 void ActNow2DView::buildTemplate()
 {
     Node& root = node();
-    root.rect().stretch();
-    canvasGroup = &root.add<CanvasGroup>();
-    canvasGroup->alpha = 0;
+    canvasGroup = &screenGroup(root);
     shape(root, "Underlay", Color::black(0.4f)).raycastTarget = true;
 
     Node& sheet = panel(root, "Act Now", {Anchor::center, {344, 0}}).node();

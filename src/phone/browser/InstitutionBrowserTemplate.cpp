@@ -13,9 +13,7 @@ using Theme::touchTarget;
 void InstitutionBrowserView::buildTemplate()
 {
     Node& root = node();
-    root.rect().stretch();
-    canvasGroup = &root.add<CanvasGroup>();
-    canvasGroup->alpha = 0;
+    canvasGroup = &screenGroup(root);
     root.add<Image>(Theme::ink);
 
     noResults = &box(root, "No Results", {Anchor::topStretch, {0, 96}, {margin, 2 * headerHeight}});

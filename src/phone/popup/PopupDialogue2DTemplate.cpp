@@ -7,9 +7,7 @@ namespace Kesto::MVC {
 void PopupDialogue2DView::buildTemplate()
 {
     Node& root = node();
-    root.rect().stretch();
-    canvasGroup = &root.add<CanvasGroup>();
-    canvasGroup->alpha = 0;
+    canvasGroup = &screenGroup(root);
 
     fadeUnderlay = &shape(root, "Underlay", Color::black(0));
     tapArea(fadeUnderlay->node(), {*this, [this] { dismiss(); }});

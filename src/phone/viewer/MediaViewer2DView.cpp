@@ -15,9 +15,7 @@ namespace Kesto::MVC {
 void MediaViewer2DView::buildTemplate()
 {
     Node& root = node();
-    root.rect().stretch();
-    canvasGroup = &root.add<CanvasGroup>();
-    canvasGroup->alpha = 0;
+    canvasGroup = &screenGroup(root);
     root.add<Image>(Theme::ink);
     tapArea(root, {*this, [this] { toggleControls(); }});
     activePage = &box(root, "First Page").add<MediaPage>();

@@ -215,6 +215,14 @@ void addPressFeedback(Selectable& control, CanvasGroup& face)
         face, [&face](bool pressed) { fadeTo(face, pressed ? pressedAlpha : 1, pressSeconds); });
 }
 
+CanvasGroup& screenGroup(Node& root)
+{
+    root.rect().stretch();
+    auto& group = root.add<CanvasGroup>();
+    group.alpha = 0;
+    return group;
+}
+
 void fadeScreen(CanvasGroup& screen, bool visible, float duration, Completion onComplete)
 {
     screen.node().setActive(true);

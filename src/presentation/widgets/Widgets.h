@@ -74,6 +74,8 @@ void addPressFeedback(Selectable& control, Node& face);
 /// Dims it instead.
 void addPressFeedback(Selectable& control, CanvasGroup& face);
 
+/// Stretches a screen's root over the canvas and gives it a group to fade it by, which starts out.
+CanvasGroup& screenGroup(Node& root);
 /// Fades the group on a view's root in or out. The node is inactive once it is out, and takes no taps on the way there.
 void fadeScreen(CanvasGroup& screen, bool visible, float duration, Completion onComplete);
 

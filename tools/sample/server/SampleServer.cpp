@@ -203,12 +203,6 @@ fs::path Server::writeDeployment(Deployment kind, const Edit& edit) const
     return state->folder;
 }
 
-json Server::searchReply() const
-{
-    const std::lock_guard lock(state->mutex);
-    return state->search();
-}
-
 json Server::institutionReply(int id) const
 {
     const std::lock_guard lock(state->mutex);

@@ -57,8 +57,7 @@ public:
     /// Writes the Deployment.json that points the app at this server, and returns its folder, for the app's --assets.
     std::filesystem::path writeDeployment(Deployment = Deployment::standalone, const Edit& = {}) const;
 
-    /// The whole replies, as they would be sent now.
-    nlohmann::json searchReply() const;
+    /// The whole reply, as it would be sent now.
     nlohmann::json institutionReply(int id) const;
     /// The edit is applied to the whole reply before each sending. It replaces the one before.
     void editSearch(Edit);
