@@ -96,7 +96,7 @@ void PellmarkAnalyticsProvider::identify(const std::string& identifier)
 void PellmarkAnalyticsProvider::handleSceneDidChange(const Notify::SceneDidChange& note)
 {
     if (currentScene)
-        recordCurrentStop();
+        recordStop(*currentScene);
     stopTime.reset();
     currentScene.reset();
     if (note.sceneInfo)
@@ -110,22 +110,24 @@ void PellmarkAnalyticsProvider::handleExitLocation()
     stopRecords.clear();
 }
 
-void PellmarkAnalyticsProvider::recordCurrentStop()
+void PellmarkAnalyticsProvider::recordStop(const Scene& scene)
 {
-    stopRecords += format("{0}:{1}:{2};", currentScene->stopId,
-        roundedUp(stopTime.deltaStartTime(currentSession().time)), roundedUp(stopTime.elapsedSeconds()));
+    stopRecords += format("{0}:{1}:{2};", scene.stopId, roundedUp(stopTime.deltaStartTime(currentSession().time)),
+        roundedUp(stopTime.elapsedSeconds()));
 }
 
 void PellmarkAnalyticsProvider::updateSession()
 {
     if (!isConnected(core().networkStatus) || !deviceIdentifier || !currentScene)
         return;
+    const std::string& userKey = *deviceIdentifier;
+    const Scene& scene = *currentScene;
     const auto [sessionId, sessionTime] = currentSession();
     if (!sessionId)
-        return startSession();
+        return startSession(userKey, scene.locationId);
 
-    recordCurrentStop();
-    HttpCommand command = makeCommand("updateSessionData");
+    recordStop(scene);
+    HttpCommand command = makeCommand("updateSessionData", userKey);
     command.setParameter("sessionId", *sessionId);
     command.setParameter("version", version());
     command.setParameter("modules", modulesOf(core().globalState.viewMode));
@@ -137,17 +139,17 @@ void PellmarkAnalyticsProvider::updateSession()
     send(std::move(command), &PellmarkAnalyticsProvider::handleUpdateReply);
 }
 
-void PellmarkAnalyticsProvider::startSession()
+void PellmarkAnalyticsProvider::startSession(const std::string& userKey, int locationId)
 {
     stopTime.reset();
     stopRecords.clear();
 
     const DeviceFacts& device = engine().ports.device->facts;
     const Vec2 screen = engine().ports.window->screenSize();
-    HttpCommand command = makeCommand("createSessionData");
+    HttpCommand command = makeCommand("createSessionData", userKey);
     command.setParameter("version", version());
     command.setParameter("device", device.model);
-    command.setParameter("loc_id", currentScene->locationId);
+    command.setParameter("loc_id", locationId);
     command.setParameter("os", device.operatingSystem);
     command.setParameter("browser", browser);
     command.setParameter("browserVersion", version());
@@ -159,12 +161,12 @@ void PellmarkAnalyticsProvider::startSession()
     send(std::move(command), &PellmarkAnalyticsProvider::handleCreateReply);
 }
 
-HttpCommand PellmarkAnalyticsProvider::makeCommand(std::string_view method) const
+HttpCommand PellmarkAnalyticsProvider::makeCommand(std::string_view method, const std::string& userKey) const
 {
     HttpCommand command(HttpCommand::Verb::get, apiPath);
     command.secretParameter = "sessionId";
     command.setParameter("method", method);
-    command.setParameter("userkey", *deviceIdentifier);
+    command.setParameter("userkey", userKey);
     return command;
 }
 

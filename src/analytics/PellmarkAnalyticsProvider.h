@@ -35,11 +35,11 @@ private:
 
     void handleSceneDidChange(const Notify::SceneDidChange&);
     void handleExitLocation();
-    void recordCurrentStop();
+    void recordStop(const Scene&);
 
     void updateSession();
-    void startSession();
-    HttpCommand makeCommand(std::string_view method) const;
+    void startSession(const std::string& userKey, int locationId);
+    HttpCommand makeCommand(std::string_view method, const std::string& userKey) const;
     void send(HttpCommand, ReplyHandler);
 
     void handleCreateReply(std::string_view body);

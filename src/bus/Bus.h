@@ -134,6 +134,7 @@ public:
     void release()
     {
         if (const Held held = std::exchange(*this, {}))
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a held envelope always has its observer
             held.envelope->observerFinished(*held.observer);
     }
 

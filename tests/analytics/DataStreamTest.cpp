@@ -45,7 +45,10 @@ public:
     {
         if (!harness.waitUntil([&] { return exists(folder.path / "port"); }))
             throw KestoException("kinesalite did not start");
-        url = "http://127.0.0.1:" + *Files::read(folder.path / "port");
+        const std::optional<std::string> port = Files::read(folder.path / "port");
+        if (!port)
+            throw KestoException("kinesalite wrote no port");
+        url = "http://127.0.0.1:" + *port;
         call("CreateStream", {{"StreamName", this->streamName}, {"ShardCount", 1}});
         for (json stream; stream["StreamDescription"]["StreamStatus"] != "ACTIVE";)
             stream = call("DescribeStream", {{"StreamName", this->streamName}});
@@ -79,7 +82,8 @@ private:
                                             .body = input.dump(),
                                             .signature = {{"us-east-1", "kinesis", "reader", "secret"}}},
             {caller, [&](HttpClient::Response reply) { response = std::move(reply); }});
-        if (!harness.waitUntil([&] { return response.has_value(); }) || !response->succeeded())
+        EXPECT_TRUE(harness.waitUntil([&] { return response.has_value(); }));
+        if (!response || !response->succeeded())
             throw KestoException("{0} failed: {1}", operation, response ? response->error + response->body : "");
         return json::parse(response->body, nullptr, false);
     }

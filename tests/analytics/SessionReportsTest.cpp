@@ -52,6 +52,12 @@ protected:
         return waitForSessionOtherThan(std::nullopt);
     }
 
+    /// Makes the stop the current scene.
+    void show(int stopId) const
+    {
+        stops->show(stopId); // NOLINT(bugprone-unchecked-optional-access): made by every startAtFirstStop
+    }
+
     void answer(std::string body, int status = 200, std::map<std::string, std::string> headers = {})
     {
         server.route(Paths::session, Sample::Reply{.status = status, .body = body, .headers = headers});
@@ -70,7 +76,7 @@ TEST_F(ThreadedSessionReports, OpensASessionAndReportsTheStopsWithTheirTimes)
         "&os=Test+OS+1&browser=Kesto&browserVersion=1.0.0&ip=0.0.0.0&screenWidth=1280&screenHeight=720&source=android");
 
     play(5.5);
-    stops->show(2);
+    show(2);
     const Sample::Request update = nextReport();
     EXPECT_EQ(update.target,
         "/mobile/functions.php?method=updateSessionData&userkey=me+%26+you&sessionId=" + id
@@ -93,9 +99,9 @@ TEST_F(ThreadedSessionReports, GathersStopsWhileOfflineAndResumesTheSessionAfter
     const std::string id = openSession();
     setNetwork(Reachability::notReachable);
     play(10.5);
-    stops->show(2);
+    show(2);
     play(15);
-    stops->show(1);
+    show(1);
     setNetwork(Reachability::carrierDataNetwork);
     const Sample::Request online = nextReport();
     EXPECT_TRUE(online.parameter("stops").starts_with("1:0:11;2:11:1")) << online.parameter("stops");

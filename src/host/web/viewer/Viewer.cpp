@@ -63,7 +63,7 @@ bool Viewer::listen()
 {
     channel.flush();
     while (const auto packet = channel.receive())
-        obey(*packet);
+        obey(*packet); // NOLINT(bugprone-unchecked-optional-access): the loop's condition checks it
     if (channel.isBroken())
         gtk_main_quit();
     return !channel.isBroken();
