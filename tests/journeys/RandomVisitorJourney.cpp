@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <random>
 
 namespace Kesto::Testing {
@@ -134,7 +135,8 @@ struct RandomVisitor : testing::Test, Journey {
 
     void visitAll(VrPlatform platform, std::vector<unsigned> seeds)
     {
-        if (const char* range = std::getenv("KESTO_VISITOR_SEEDS")) {
+        const char* range = std::getenv("KESTO_VISITOR_SEEDS");
+        if (range) {
             unsigned first = 0;
             unsigned last = 0;
             if (std::sscanf(range, "%u-%u", &first, &last) != 2)
@@ -147,6 +149,9 @@ struct RandomVisitor : testing::Test, Journey {
             visit(seed, platform, 120);
             if (HasFailure())
                 return;
+            // A long run of seeds says how far it got, should it be cut short.
+            if (range)
+                std::cout << "Seed " << seed << " came to rest" << std::endl;
         }
     }
 };
