@@ -27,7 +27,8 @@ Node& addBox(Node& parent, Vec2 anchor, Vec2 size)
 void addWidgets(Node& canvas)
 {
     for (int i = 0; i < 20; ++i) {
-        Node& button = addBox(canvas, {0.1f + 0.2f * float(i % 5), 0.125f + 0.25f * float(i / 5)}, {88, 44});
+        const int row = i / 5;
+        Node& button = addBox(canvas, {0.1f + 0.2f * float(i % 5), 0.125f + 0.25f * float(row)}, {88, 44});
         button.add<Image>(Color::hex(0x0E1116, 0.9f), 8.0f);
         addBox(button, Vec2(0.5f), {80, 24})
             .add<Text>("Stop " + std::to_string(i + 1), TextStyle{.alignment = TextAlignment::center});

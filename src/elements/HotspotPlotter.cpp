@@ -29,7 +29,8 @@ HotspotLine::HotspotLine(HotspotPoint start, HotspotPoint end, float maxDistance
     }
     const int count = int(std::ceil(std::ceil(distance) / maxDistance));
     // In whole hundredths of the edge, for as long as a step is one at least.
-    const float step = count <= 100 ? float(100 / count) * 0.01f : 1 / float(count);
+    const int hundredths = 100 / count;
+    const float step = count <= 100 ? float(hundredths) * 0.01f : 1 / float(count);
     for (int i = 0; i < count; ++i)
         points.push_back(from + (to - from) * step * float(i));
 }

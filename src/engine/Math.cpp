@@ -35,9 +35,9 @@ Quat fromEuler(Vec3 degrees)
 Vec3 toEuler(Quat rotation)
 {
     const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
-    const glm::dvec3 right = axes[0];
-    const glm::dvec3 up = axes[1];
-    const glm::dvec3 forward = axes[2];
+    const glm::dvec3& right = axes[0];
+    const glm::dvec3& up = axes[1];
+    const glm::dvec3& forward = axes[2];
 
     const double level = std::hypot(forward.x, forward.z);
     const bool atPole = level < shortestLength;

@@ -12,7 +12,7 @@ Owner::Owner(const Owner&)
 {
 }
 
-Owner& Owner::operator=(const Owner&)
+Owner& Owner::operator=(const Owner&) // NOLINT(bugprone-unhandled-self-assignment): an owner stays itself
 {
     return *this;
 }

@@ -68,8 +68,8 @@ void readRegion(Options& options, const std::string& text)
 void describe(CLI::App& app, Options& options)
 {
     const auto addText = [&app](const std::string& name, const std::string& type, const std::string& description,
-                             std::function<void(const std::string&)> read) {
-        return app.add_option_function<std::string>(name, std::move(read), description)->type_name(type);
+                             const std::function<void(const std::string&)>& read) {
+        return app.add_option_function<std::string>(name, read, description)->type_name(type);
     };
     const auto intoPath = [](std::filesystem::path& path) { return [&path](const std::string& text) { path = text; }; };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <type_traits>
 #include <vector>
 
@@ -15,6 +16,8 @@ template<typename Sequence, typename Convert>
 auto map(const Sequence& sequence, Convert convert)
 {
     std::vector<std::remove_cvref_t<std::invoke_result_t<Convert&, const ElementOf<Sequence>&>>> result;
+    if constexpr (std::ranges::sized_range<const Sequence>)
+        result.reserve(std::ranges::size(sequence));
     for (const auto& element : sequence)
         result.push_back(std::invoke(convert, element));
     return result;

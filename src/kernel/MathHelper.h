@@ -23,6 +23,7 @@ Vec3 raisedMean(std::span<const Vec3>);
 std::vector<Vec3> positionsOf(const auto& points, float radius)
 {
     std::vector<Vec3> positions;
+    positions.reserve(std::size(points));
     for (const auto& point : points)
         positions.push_back(sphericalToCartesian(radius, point.x, point.y));
     return positions;

@@ -2,6 +2,7 @@
 
 #include "kernel/ObjectPool.h"
 
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -86,7 +87,7 @@ private:
     static bool isSame(const Value& a, const Value& b)
     {
         if constexpr (std::is_floating_point_v<Value>)
-            return a == b || (a != a && b != b);
+            return a == b || (std::isnan(a) && std::isnan(b));
         else if constexpr (requires { Value::length() + a[0]; }) {
             for (int axis = 0; axis < Value::length(); ++axis) {
                 if (!isSame(a[axis], b[axis]))

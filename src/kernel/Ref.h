@@ -32,7 +32,7 @@ public:
         root.swap(other.root);
         return *this;
     }
-    ~Ref() { release(); }
+    ~Ref() { release(); } // NOLINT(bugprone-exception-escape): a destroyer that throws breaks its contract
 
     bool hasValue() const { return root && root->value(); }
     explicit operator bool() const { return hasValue(); }

@@ -111,6 +111,7 @@ void TextureManager::lowMemoryWarning()
 {
     // Gathered first, since releasing one changes the cache.
     std::vector<Ref<Texture>> unclaimed;
+    unclaimed.reserve(cache.size());
     for (auto& [asset, entry] : cache)
         unclaimed.push_back(std::move(entry.untilClaimed));
 }

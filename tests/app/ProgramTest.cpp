@@ -23,6 +23,7 @@ TEST(Program, LogsItsBootInOrderAndEndsCleanly)
             format("(Core) [Info]: Loading config: Config/OS/{0}\n", os),
             "(Core) [Info]: Loading config: Config/Platform/Cardboard\n",
             "(Core) [Info]: Loading config: Config/Target/Player\n",
+            // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line of the log, split in two
             "(Core) [Info]: Platform core created: <Configuration: type: Undefined, version: , target: Player, "
             "platform: Daydream",
             "(Runtime) [Info]: User Locale US\n",

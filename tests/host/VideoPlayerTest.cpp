@@ -217,11 +217,13 @@ TEST_F(VideoThreaded, ColoursComeOutTrueInEveryRangeAndMatrix)
 {
     player.output = VideoPlayer::Output::material;
     player.targetRenderer = MeshRenderer::addPanorama(harness.root().addChild("Sphere"));
+    const auto encoded = [this](const std::string& matrix, const std::string& range) {
+        return video("-f lavfi -i color=0xE0401C:64x32:d=0.2,format=rgb24 -vf scale=out_range=" + range
+            + ":out_color_matrix=" + matrix + " -pix_fmt yuv420p -color_range " + range + " -colorspace " + matrix);
+    };
     for (const std::string matrix : {"bt709", "smpte170m"}) {
         for (const std::string range : {"tv", "pc"}) {
-            start(onDisk(video("-f lavfi -i color=0xE0401C:64x32:d=0.2,format=rgb24 -vf scale=out_range=" + range
-                + ":out_color_matrix=" + matrix + " -pix_fmt yuv420p -color_range " + range + " -colorspace "
-                + matrix)));
+            start(onDisk(encoded(matrix, range)));
             ASSERT_TRUE(playsToItsEnd());
             EXPECT_TRUE(looksLike(harness.pixel({640, 360}), Color::hex(0xE0401C), 0.015f)) << matrix << ' ' << range;
         }

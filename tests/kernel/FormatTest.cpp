@@ -87,7 +87,7 @@ TEST(Format, RejectsAFormatThatDoesNotFit)
 {
     for (const char* text : {"{1}", "{", "}", "{0", "{}", "{x}", "{-1}", "{0,x}", "{0:N2}", "{0,99999999}"})
         EXPECT_THROW(format(text, 1), FormatError) << text;
-    EXPECT_THROW(KestoException("{0}"), FormatError);
+    EXPECT_THROW(throw KestoException("{0}"), FormatError);
 }
 
 TEST(EnumNames, GoBothWaysAndFallBackOnTheName)

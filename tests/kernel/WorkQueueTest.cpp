@@ -128,6 +128,7 @@ TEST_F(WorkQueueThreaded, NoUnitIsLostBetweenManyThreads)
     WorkPool pool;
     {
         std::vector<std::jthread> senders;
+        senders.reserve(3);
         for (int sender = 0; sender < 3; ++sender) {
             senders.emplace_back([&] {
                 for (int unit = 0; unit < unitsPerSender; ++unit)

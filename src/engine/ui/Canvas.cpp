@@ -152,7 +152,7 @@ PointerHit hitTree(const Placed& placed, const Aim& aim, bool isOnScreen)
         const auto& nodes = placed.node.children();
         for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
             const auto child = placed.child(**node);
-            if (const PointerHit hit = child ? hitTree(*child, aim, isOnScreen) : PointerHit())
+            if (PointerHit hit = child ? hitTree(*child, aim, isOnScreen) : PointerHit())
                 return hit;
         }
     }

@@ -55,9 +55,10 @@ void describeVertices()
     GLuint location = 0;
     std::size_t offset = 0;
     for (const int count : {floatCounts...}) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
+        const void* start = reinterpret_cast<void*>(offset);
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(
-            location++, count, GL_FLOAT, GL_FALSE, sizeof(VertexType), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(location++, count, GL_FLOAT, GL_FALSE, sizeof(VertexType), start);
         offset += std::size_t(count) * sizeof(float);
     }
 }

@@ -78,7 +78,8 @@ void CurlTransfer::setSignature(const HttpClient::Signature& signature)
 bool CurlTransfer::setHeaders()
 {
     for (const auto& [name, value] : request.headers) {
-        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        std::string line = name + (value.empty() ? ";" : ": ");
+        line += value;
         if (line.find_first_of("\r\n") != std::string::npos)
             return false;
         headerLines.reset(curl_slist_append(headerLines.release(), line.c_str()));

@@ -80,7 +80,7 @@ std::vector<uint8_t> Film::tilesTouchedBy(const Scene& moving, bool mirrored) co
         const glm::ivec2 last = glm::floor(glm::min(high, size) / float(tileSize));
         for (int row = first.y; row <= last.y; ++row) {
             for (int column = first.x; column <= last.x; ++column)
-                touched[size_t(row * columns + column)] = true;
+                touched[size_t(row) * columns + column] = true;
         }
     }
     return touched;

@@ -125,7 +125,7 @@ IndirectLight::IndirectLight(const Scene& scene, const Camera& camera, int raysP
     std::vector<Probe> smoothed = probes;
     inParallel(rows, [&](int row) {
         for (int column = 0; column < columns; ++column) {
-            Probe& probe = smoothed[size_t(row * columns + column)];
+            Probe& probe = smoothed[size_t(row) * columns + column];
             probe.light = average(probe.position, probe.normal, vec2(column, row), 4).value_or(probe.light);
         }
     });
@@ -152,7 +152,7 @@ std::optional<Colour> IndirectLight::average(Vec position, Vec normal, vec2 plac
     float total = 0;
     for (int row = std::max(first.y, 0); row < std::min(first.y + 2 * radius, rows); ++row) {
         for (int column = std::max(first.x, 0); column < std::min(first.x + 2 * radius, columns); ++column) {
-            const Probe& probe = probes[size_t(row * columns + column)];
+            const Probe& probe = probes[size_t(row) * columns + column];
             const vec2 nearness = 1.001f - glm::abs(vec2(column, row) - place) / float(radius);
             const float alike = std::max(0.0f, 4 * dot(probe.normal, normal) - 3);
             const float offPlane = dot(probe.position - position, normal) / tolerance;

@@ -10,10 +10,10 @@ Picture Picture::halved() const
     Picture half{width / 2, height / 2};
     for (int row = 0; row < half.height; ++row) {
         for (int column = 0; column < half.width; ++column) {
-            const Pixel* block = &pixels[size_t(2 * row * width + 2 * column)];
+            const Pixel* block = &pixels[2 * (size_t(row) * width + column)];
             const Colour sum =
                 toColour(block[0]) + toColour(block[1]) + toColour(block[width]) + toColour(block[width + 1]);
-            half.pixels[size_t(row * half.width + column)] = toPixel(sum / 4.0f);
+            half.pixels[size_t(row) * half.width + column] = toPixel(sum / 4.0f);
         }
     }
     return half;

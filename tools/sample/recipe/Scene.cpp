@@ -210,7 +210,8 @@ Scene::Crossing Scene::trace(const Ray& ray, bool anyWillDo) const
                 continue;
             }
         } else {
-            cross(leaves[size_t(~child)], ray, nearest);
+            const int leaf = ~child;
+            cross(leaves[size_t(leaf)], ray, nearest);
         }
         while (count > 0 && entries[count - 1] > nearest.distance)
             --count;

@@ -71,7 +71,7 @@ Sky::Sky(int mapSize)
             const glm::vec2 place = glm::vec2(column, row) / float(size - 2) * 2.0f - 1.0f;
             const float square = dot(place, place);
             const float jitter = fract(0.7548777f * float(column) + 0.5698403f * float(row));
-            map[size_t(row * size + column)] =
+            map[size_t(row) * size + column] =
                 cloudySky(Vec(2 * place.x, 1 - square, 2 * place.y) / (1 + square), jitter);
         }
     });
@@ -81,7 +81,7 @@ Colour Sky::seen(Vec direction) const
 {
     const glm::vec2 place =
         (glm::vec2(direction.x, direction.z) / (1 + std::abs(direction.y)) + 1.0f) * 0.5f * float(size - 2);
-    const Colour* texel = &map[size_t(int(place.y) * size + int(place.x))];
+    const Colour* texel = &map[size_t(place.y) * size + size_t(place.x)];
     const glm::vec2 rest = fract(place);
     const float sun = smoothstep(0.9998f, 0.99992f, dot(direction, normalize(towardsSun)));
     return mix(mix(texel[0], texel[1], rest.x), mix(texel[size], texel[size + 1], rest.x), rest.y)

@@ -79,7 +79,7 @@ float contrast(const Picture& picture, int column, int row)
 {
     const auto at = [&](int x, int y) {
         return Picture::toColour(
-            picture.pixels[size_t(clamp(y, 0, picture.height - 1) * picture.width + clamp(x, 0, picture.width - 1))]);
+            picture.pixels[size_t(clamp(y, 0, picture.height - 1)) * picture.width + clamp(x, 0, picture.width - 1)]);
     };
     float most = 0;
     for (const Colour neighbour : {at(column - 1, row), at(column + 1, row), at(column, row - 1), at(column, row + 1)})
