@@ -40,6 +40,7 @@ CollectionDataSource& Institution::locationDataSource() const
 {
     if (!dataSource) {
         std::vector<CollectionItem> items;
+        items.reserve(orderedLocations.size());
         for (const Location* each : orderedLocations)
             items.emplace_back(*each);
         dataSource = std::make_unique<CollectionDataSource>(std::move(items));

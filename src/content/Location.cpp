@@ -146,6 +146,7 @@ CollectionDataSource& Location::stopDataSource() const
 {
     if (!dataSource) {
         std::vector<CollectionItem> items;
+        items.reserve(orderedStops.size());
         for (const Stop* each : orderedStops)
             items.emplace_back(*each, CollectionItem::UseMedia::yes);
         dataSource = std::make_unique<CollectionDataSource>(std::move(items));

@@ -27,6 +27,7 @@ void chooseLanguage(const QKContent::Location& location)
 {
     GlobalState& state = core().globalState;
     std::vector<GlobalState::Language> languages;
+    languages.reserve(location.languageItems.size());
     for (const auto& item : location.languageItems)
         languages.push_back({item.language, item.isDefault});
     state.loadLanguages(languages);

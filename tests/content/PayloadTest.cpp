@@ -242,10 +242,12 @@ TEST_F(Payloads, NestingOfAnyDepthIsHarmless)
         objects += R"({"data":)";
 
     EXPECT_THROW(QKDataModel::parse(objects), KestoException);
-    objects += "0" + std::string(depth, '}');
+    objects += '0';
+    objects.append(depth, '}');
     for (const std::string& deep : {arrays, objects}) {
         EXPECT_FALSE(QKSearchDataModel::parse(deep).hasResults());
-        EXPECT_EQ(buildLocations(deep + "," + smallLocation)->orderedLocations.size(), 1u);
+        const std::string withALocation = deep + "," += smallLocation;
+        EXPECT_EQ(buildLocations(withALocation)->orderedLocations.size(), 1u);
     }
 }
 

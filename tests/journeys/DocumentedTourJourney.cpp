@@ -56,7 +56,7 @@ TEST(DocumentedTourJourney, TheMinimalTourOfTheDocsOpensAsWritten)
     const auto asked = journey.server.requests(Sample::Paths::graphQL);
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(json::parse(asked.front().body)["variables"]["instID"], std::to_string(int(settings["institutionId"])));
-    EXPECT_EQ(journey.stop().textContent.title, stop["title"]);
+    EXPECT_EQ(journey.stop().textContent.title, stop["title"].get<std::string>());
 
     // As the text says: 10 degrees above straight ahead, and level at 45 degrees to the right.
     const std::map<int, Vec3> directions{

@@ -34,7 +34,7 @@ struct HotspotScreenJourney : testing::Test, Journey {
     void serve(const std::string& path, const std::string& ffmpegArguments)
     {
         const auto file = makeMedium(folder.path / std::filesystem::path(path).filename(), ffmpegArguments);
-        server.route(Sample::Paths::media + path, {.file = file});
+        server.route(Sample::Paths::media + path, Sample::Reply{.file = file});
     }
 
     void describe(std::map<int, std::string> descriptions)

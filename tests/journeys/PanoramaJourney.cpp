@@ -48,7 +48,7 @@ struct PanoramaJourney : testing::Test, Journey {
     std::shared_ptr<MVC::HotspotModel> openTowerTop()
     {
         const auto& hotspots = stop().hotspotParent.hotspots;
-        const auto hotspot =
+        auto hotspot =
             std::make_shared<MVC::HotspotModel>(**std::ranges::find(hotspots, 2003, &QKContent::Hotspot::id));
         post<RequestUI>(UIType::hotspot, hotspot, true, Cadence::instant, ScreenOrientation::landscapeLeft);
         return hotspot;

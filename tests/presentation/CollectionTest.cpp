@@ -64,6 +64,7 @@ struct Collection : testing::Test, BootedCore {
     std::vector<int> window() const
     {
         std::vector<int> indices;
+        indices.reserve(strip.activeObjects.size());
         for (const auto& [index, tile] : strip.activeObjects)
             indices.push_back(tile->collectionItem()->index);
         return indices;

@@ -31,7 +31,7 @@ fs::path PlaybackJourney::serve(const std::string& medium, int hertz, int second
 {
     const auto tone =
         format("-f lavfi -i \"aevalsrc={0}*sin(2*PI*{1}*t):c=stereo:s=16000:d={2}\" ", amplitude, hertz, seconds);
-    const fs::path file = makeMedium(madeMedia.path / fs::path(medium).filename(), tone + arguments);
+    fs::path file = makeMedium(madeMedia.path / fs::path(medium).filename(), tone + arguments);
     server.route(Sample::Paths::media + medium, {.contentType = "application/octet-stream", .file = file});
     return file;
 }

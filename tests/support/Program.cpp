@@ -34,6 +34,7 @@ Program::Program(std::vector<std::string> arguments, const std::string& display)
 Process::Process(std::vector<std::string> command)
 {
     std::vector<char*> pointers;
+    pointers.reserve(command.size() + 1);
     for (std::string& argument : command)
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);

@@ -55,6 +55,7 @@ Arguments parse(const std::vector<std::string>& words)
 pid_t start(std::vector<std::string> command)
 {
     std::vector<char*> words;
+    words.reserve(command.size() + 1);
     for (std::string& word : command)
         words.push_back(word.data());
     words.push_back(nullptr);

@@ -79,7 +79,9 @@ public:
     template<typename Value>
     static bool take(const Json& value, std::optional<Value>& target)
     {
-        if (!take(value, target.emplace()))
+        // Assigned rather than emplaced: some compilers cannot tell yet that a nested record is default-constructible.
+        target = Value{};
+        if (!take(value, *target))
             target.reset();
         return target.has_value();
     }
