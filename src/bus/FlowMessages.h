@@ -51,6 +51,9 @@ struct NavigateToScene : Notification {
     AnalyticsRecord getAnalyticsEntry() const;
 };
 
+/// Covers the view and then moves the tour, as the tour's own buttons do.
+void navigateUnderCover(NavigateToScene::Mode, int sceneValue = -1);
+
 /// The first phase of a scene change; each of the others is posted once the one before has finished. The scenes are
 /// panorama controllers, and the first stop of a visit has no `fromScene`.
 struct PrepareForSceneChange : Notification {

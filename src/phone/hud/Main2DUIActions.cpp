@@ -43,11 +43,6 @@ bool warnIfOffline()
     return true;
 }
 
-void navigateUnderCover(NavigateToScene::Mode mode, int sceneValue = -1)
-{
-    compose<FadeCamera>(1.0f, Cadence::normal).append<NavigateToScene>(mode, sceneValue).post();
-}
-
 } // namespace
 
 void Main2DUIView::onPressBackButton()

@@ -20,11 +20,6 @@ constexpr float unavailableAlpha = 0.35f;
 constexpr float spacingOfThree = 35;
 constexpr float spacingOfTwo = 100;
 
-void fadeAndNavigate(NavigateToScene::Mode mode, int sceneValue = -1)
-{
-    compose<FadeCamera>(1.0f, Cadence::normal).append<NavigateToScene>(mode, sceneValue).post();
-}
-
 void setButtonInteractive(PanelButton& button, bool isInteractive)
 {
     killTweens(*button.group);
@@ -168,12 +163,12 @@ void Main3DUINavigationView::handleVideoStateChanged(StateChanged& note)
 
 void Main3DUINavigationView::clickPrevious()
 {
-    fadeAndNavigate(NavigateToScene::Mode::previous);
+    navigateUnderCover(NavigateToScene::Mode::previous);
 }
 
 void Main3DUINavigationView::clickNext()
 {
-    fadeAndNavigate(NavigateToScene::Mode::next);
+    navigateUnderCover(NavigateToScene::Mode::next);
     post<TrackNavInteraction>(TrackUIType::nextButton, TrackedState::tapped);
 }
 
@@ -192,7 +187,7 @@ void Main3DUINavigationView::sceneSelected(const CollectionItem& item)
     if (item.id == sceneInfo->stop.id)
         return;
     post<TrackNavInteraction>(TrackUIType::sceneList, TrackedState::selected, item.name);
-    fadeAndNavigate(NavigateToScene::Mode::byId, item.id);
+    navigateUnderCover(NavigateToScene::Mode::byId, item.id);
 }
 
 } // namespace Kesto::MVC
