@@ -53,6 +53,11 @@ struct RandomVisitor : testing::Test, Journey {
         case 2:
         case 3:
         case 4:
+            if (const auto places = pressablePlaces(); !places.empty()) {
+                tap(places[below(int(places.size()))]);
+                break;
+            }
+            [[fallthrough]];
         case 5:
             tap(anywhere());
             break;
