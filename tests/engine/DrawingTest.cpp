@@ -103,6 +103,37 @@ TEST_F(Drawing, QuadsTakeTheirShapesAndTextures)
     }
 }
 
+// Quads of one kind are drawn together where nothing lies between them: a reordering that put a quad under one that
+// came before it would show here.
+TEST_F(Drawing, QuadsKeepTheirOrderWhereverTheyOverlap)
+{
+    const auto greenPicture = Texture::solid(green);
+    const Mat4 canvas = composeTransform({0, 0, 4}, fromEuler({0, 20, 0}), {0.005f, 0.005f, 0});
+    for (const bool isInTheWorld : {false, true}) {
+        SCOPED_TRACE(isInTheWorld ? "in the world" : "on the screen");
+        const Mat4 transform = isInTheWorld ? canvas : Mat4(1);
+        const auto add = [&](DrawList& list, float left, Color color, const Texture* texture = nullptr) {
+            list.add(
+                {.transform = transform, .rect = {{left, 0}, {left + 100, 100}}, .color = color, .texture = texture});
+        };
+        sketch.paint = [&](DrawList& list) {
+            if (isInTheWorld)
+                list.openWorldLayer({0, 0, 4});
+            add(list, 0, red);
+            add(list, 50, white, greenPicture.get());
+            add(list, 100, blue);
+            add(list, 300, white);
+            add(list, 350, white, greenPicture.get());
+            add(list, 400, blue);
+        };
+        const auto at = [&](float x) {
+            return isInTheWorld ? Vec2(camera.worldToScreen(transformPoint(canvas, {x, 50, 0}))) : Vec2(x, 50);
+        };
+        expectPixels({{at(25), red}, {at(75), green}, {at(125), blue}, {at(325), white}, {at(375), green},
+            {at(425), blue}, {at(475), blue}});
+    }
+}
+
 TEST_F(Drawing, NestedClipsCutQuadsInTheWorld)
 {
     const Mat4 canvas = composeTransform({0, 0, 4}, fromEuler({0, 30, 20}), {0.01f, 0.01f, 0});

@@ -54,14 +54,22 @@ void Painter::paint(const DrawList& list, GLuint framebuffer, Rect area)
     textures.sweep();
     meshes.sweep();
     batches.clear();
+    pieces.clear();
     quads.vertices.clear();
+    const Viewpoint& view = list.viewpoint();
+    worldToDevice.clear();
+    for (int eye = 0; eye < view.eyeCount(); ++eye)
+        worldToDevice.push_back(eyeProjection(view, view.eyePosition(eye)));
+    screenToDevice = screenProjection(view.screenSize);
+    pixelSize = 2.0f / view.eyeSize();
     for (const auto& layer : list.layers()) {
         if (layer.kind == DrawList::Layer::Kind::mesh)
             addMesh(list.meshOf(layer), layer.order.depth);
         else
             addQuads(list, layer);
     }
-    fillBuffer(GL_ARRAY_BUFFER, quadBuffer, quads.vertices, GL_STREAM_DRAW);
+    orderVertices();
+    fillBuffer(GL_ARRAY_BUFFER, quadBuffer, orderedVertices, GL_STREAM_DRAW);
 
     // Hidden ones too: behind the fade cover is the best time for a slow upload.
     for (const Batch& batch : batches) {
@@ -90,15 +98,75 @@ void Painter::addMesh(const DrawList::MeshDraw& draw, Depth depth)
 void Painter::addQuads(const DrawList& list, const DrawList::Layer& layer)
 {
     const bool isOnScreen = layer.kind == DrawList::Layer::Kind::screenQuads;
-    const std::size_t firstBatch = batches.size();
     for (const auto& draw : list.quadsOf(layer)) {
         const std::size_t firstVertex = quads.vertices.size();
         const Surface surface = quads.add(list, draw, isOnScreen);
-        if (quads.vertices.size() == firstVertex)
+        const std::size_t vertexCount = quads.vertices.size() - firstVertex;
+        if (vertexCount == 0)
             continue;
-        if (batches.size() == firstBatch || batches.back().surface != surface)
-            batches.push_back({surface, layer.order.depth, isOnScreen, nullptr, firstVertex});
-        batches.back().vertexCount += quads.vertices.size() - firstVertex;
+        const Rect reach = reachOf({quads.vertices.data() + firstVertex, vertexCount}, isOnScreen);
+        const std::size_t index = batchFor(surface, layer.order.depth, isOnScreen, reach);
+        Batch& batch = batches[index];
+        batch.vertexCount += vertexCount;
+        batch.reach = {glm::min(batch.reach.min, reach.min), glm::max(batch.reach.max, reach.max)};
+        pieces.push_back({index, firstVertex, vertexCount});
+    }
+}
+
+Rect Painter::reachOf(std::span<const QuadVertex> vertices, bool isOnScreen) const
+{
+    Rect reach = nowhere;
+    for (const Mat4& toDevice : isOnScreen ? std::span(&screenToDevice, 1) : std::span(worldToDevice)) {
+        for (const QuadVertex& vertex : vertices) {
+            const Vec4 clipped = toDevice * Vec4(vertex.position, 1);
+            // Behind the eye it could be anywhere once the device has cut it.
+            if (!(clipped.w > 0))
+                return {Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
+            const Vec2 device = Vec2(clipped) / clipped.w;
+            reach = {glm::min(reach.min, device), glm::max(reach.max, device)};
+        }
+    }
+    return {reach.min - pixelSize, reach.max + pixelSize};
+}
+
+/// Each call to the device costs more than the pixels of a small quad, so a quad joins the latest batch of its surface
+/// if nothing drawn after that batch overlaps it: what does not overlap may be drawn in any order.
+std::size_t Painter::batchFor(const Surface& surface, Depth depth, bool isOnScreen, const Rect& reach)
+{
+    // Enough to reach past a hotspot's or a button's layers to the one before; more would only cost time.
+    constexpr std::size_t lookBack = 16;
+    for (std::size_t i = batches.size(); i-- > 0 && batches.size() - i <= lookBack;) {
+        const Batch& batch = batches[i];
+        if (batch.mesh || batch.depth != depth || batch.isOnScreen != isOnScreen)
+            break;
+        if (batch.surface == surface)
+            return i;
+        const bool overlaps = batch.reach.min.x < reach.max.x && reach.min.x < batch.reach.max.x
+            && batch.reach.min.y < reach.max.y && reach.min.y < batch.reach.max.y;
+        if (overlaps)
+            break;
+    }
+    batches.push_back({.surface = surface, .depth = depth, .isOnScreen = isOnScreen});
+    return batches.size() - 1;
+}
+
+/// Lays each batch's pieces side by side, in the order in which they were added.
+void Painter::orderVertices()
+{
+    std::size_t next = 0;
+    for (Batch& batch : batches) {
+        batch.firstVertex = next;
+        next += batch.vertexCount;
+    }
+    orderedVertices.resize(next);
+    for (Batch& batch : batches)
+        batch.vertexCount = 0;
+    for (const Piece& piece : pieces) {
+        Batch& batch = batches[piece.batch];
+        const auto from = quads.vertices.begin() + std::ptrdiff_t(piece.firstVertex);
+        std::copy(from, from + std::ptrdiff_t(piece.vertexCount),
+            orderedVertices.begin() + std::ptrdiff_t(batch.firstVertex + batch.vertexCount));
+        batch.vertexCount += piece.vertexCount;
     }
 }
 
