@@ -9,6 +9,7 @@
 #include "presentation/widgets/Widgets.h"
 
 #include <random>
+#include <utility>
 
 namespace Kesto::MVC {
 
@@ -53,6 +54,21 @@ private:
     Material material{"Ring"};
 };
 
+/// The pictogram and its glow, which is the pictogram again, painted as one: as opaque as the two over each other, for
+/// the price of one draw.
+class HotspotIcon::Glyph final : public Text {
+public:
+    /// Fades with the pictogram, but keeps its alpha when the distance from the gaze sets the pictogram's.
+    float glowAlpha = 1;
+
+    void paint(const Painter& painter) override
+    {
+        const float own = std::exchange(color.a, 1 - (1 - color.a) * (1 - glowAlpha));
+        Text::paint(painter);
+        color.a = own;
+    }
+};
+
 HotspotIcon& HotspotIcon::build(Node& root, CanvasGroup& hoverGroup, float unit)
 {
     Node& canvas = worldCanvas(root, "Icon", unit);
@@ -72,8 +88,8 @@ HotspotIcon& HotspotIcon::build(Node& root, CanvasGroup& hoverGroup, float unit)
     disc.hitMargin = Theme::gap;
     self.eventTrigger = &disc.node().add<KestoEventTrigger>();
     shape(disc.node(), "Edge", Color::white(0.95f), {}, Image::fullyRound).outlineWidth = 1.75f;
-    self.glyphGlow = &icon(disc.node(), "Glow", Icon::info, {}, 22);
-    self.glyph = &icon(disc.node(), "Glyph", Icon::info, {}, 22);
+    self.glyph = &box(disc.node(), "Glyph").add<Glyph>();
+    styleAsIcon(*self.glyph, Icon::info, 22);
     self.badge = &VisitedBadge::build(canvas, Vec2(0.37f * diameter), 16);
     return self;
 }
@@ -81,7 +97,6 @@ HotspotIcon& HotspotIcon::build(Node& root, CanvasGroup& hoverGroup, float unit)
 void HotspotIcon::setIcon(Icon pictogram)
 {
     Kesto::setIcon(*glyph, pictogram);
-    Kesto::setIcon(*glyphGlow, pictogram);
 }
 
 void HotspotIcon::showDistanceFromGaze(float distance)
@@ -168,7 +183,7 @@ void HotspotIcon::appear()
 void HotspotIcon::fadeGlyph(float alpha)
 {
     currentSequence.insert(0, fadeTo(*glyph, alpha, Cadence::longer))
-        .insert(0, fadeTo(*glyphGlow, alpha, Cadence::longer));
+        .insert(0, tween(*glyph, glyph->glowAlpha, alpha, Cadence::longer));
 }
 
 void HotspotIcon::moveRing(float size, float alpha, float duration)

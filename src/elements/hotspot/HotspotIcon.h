@@ -6,7 +6,6 @@
 
 namespace Kesto {
 class KestoEventTrigger;
-class Text;
 } // namespace Kesto
 
 namespace Kesto::MVC {
@@ -36,6 +35,7 @@ public:
 
 private:
     class Ring;
+    class Glyph;
 
     void onDisable() override { pulse.kill(); }
 
@@ -47,8 +47,7 @@ private:
     Node* rootTransform = nullptr;
     CanvasGroup* iconCanvasGroup = nullptr;
     CanvasGroup* hoverCanvasGroup = nullptr;
-    Text* glyph = nullptr;
-    Text* glyphGlow = nullptr;
+    Glyph* glyph = nullptr;
     Ring* ring = nullptr;
     VisitedBadge* badge = nullptr;
 

@@ -129,12 +129,16 @@ void limitHeight(Text& text, float height)
 
 Text& icon(Node& parent, std::string name, Icon pictogram, const Place& place, float size)
 {
-    const TextStyle style{
-        .size = size, .lineHeight = 1, .alignment = TextAlignment::center, .font = TextStyle::iconFont};
-    Text& text = label(parent, std::move(name), style, place);
+    Text& text = box(parent, std::move(name), place).add<Text>();
+    styleAsIcon(text, pictogram, size);
+    return text;
+}
+
+void styleAsIcon(Text& text, Icon pictogram, float size)
+{
+    text.style = {.size = size, .lineHeight = 1, .alignment = TextAlignment::center, .font = TextStyle::iconFont};
     text.overflow = Text::Overflow::spill;
     setIcon(text, pictogram);
-    return text;
 }
 
 void setIcon(Text& text, Icon pictogram)

@@ -32,6 +32,8 @@ Text& paragraph(Node& parent, std::string name, const TextStyle&, const Place& =
 /// Ends a paragraph in an ellipsis rather than let it grow beyond `height`.
 void limitHeight(Text& paragraph, float height);
 Text& icon(Node& parent, std::string name, Icon, const Place& = {}, float size = Theme::iconSize);
+/// Gives a text the look of `icon`, for a pictogram drawn by a class of its own.
+void styleAsIcon(Text&, Icon, float size = Theme::iconSize);
 void setIcon(Text&, Icon);
 
 LayoutGroup& row(Node& parent, std::string name, const Place& = {}, float spacing = Theme::gap);
