@@ -34,13 +34,14 @@ bool isUprightOnScreen(const Painter& painter)
 }
 
 /// Exact while the scale holds still on screen. While it changes, and in the world, the picture there is serves as long
-/// as it is near enough.
+/// as it is near enough. In the world it is painted half as fine again as it shows, and painted anew before its texels
+/// grow twice as dense as the pixels, where drawing it would take mipmaps.
 float resolutionFor(const Painter& painter, float lastSeen, float painted)
 {
     const float wanted = painter.pixelsPerUnit;
     if (isUprightOnScreen(painter))
         return wanted == lastSeen || painted < wanted * 0.6f ? wanted : painted;
-    return painted >= wanted && painted < wanted * 3 ? painted : wanted * 1.5f;
+    return painted >= wanted && painted < wanted * 2 ? painted : wanted * 1.5f;
 }
 
 } // namespace

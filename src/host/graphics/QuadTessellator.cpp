@@ -6,11 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Kesto::Host {
 
 namespace {
+
+constexpr float largestPlainMinification = 2;
 
 /// A quad with what the view makes of it.
 struct Placement {
@@ -115,8 +116,10 @@ Surface QuadTessellator::add(const DrawList& list, const DrawList::QuadDraw& dra
         .material = quad.material, .texture = placement.texture, .showsBlurredBackdrop = quad.showsBlurredBackdrop};
     surface.features.isShaped = needsSmoothEdge(quad, placement);
     surface.features.hasRadialFill = quad.fill.method == Fill::Method::radial && quad.fill.amount < 1;
-    surface.sampling.isMinified = !quad.material
-        && std::max(placement.texelsPerPixel.x, placement.texelsPerPixel.y) > std::numbers::sqrt2_v<float>;
+    // Up to twice as many texels as pixels, a bilinear sample still takes in each of them; the level of detail that a
+    // mipmap needs costs a software rasteriser more than the rest of the quad.
+    surface.sampling.isMinified =
+        !quad.material && std::max(placement.texelsPerPixel.x, placement.texelsPerPixel.y) > largestPlainMinification;
     surface.hidesAll = hidesAll(draw, placement, surface, screenSize);
 
     // A smooth step is steepest in its middle, so it takes half as much again to look one pixel wide.
