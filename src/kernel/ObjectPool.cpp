@@ -36,6 +36,7 @@ ObjectPool::~ObjectPool()
 
 void ObjectPool::clear()
 {
+    // By index, taking each stack out before its spares die: one may give back objects that it held, adding to `pools`.
     for (std::size_t index = 0; index < pools.size(); ++index)
         std::exchange(pools[index].stack, {});
 }
