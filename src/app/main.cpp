@@ -3,6 +3,7 @@
 #include "host/DesktopDisplay.h"
 #include "host/LinkSocket.h"
 #include "host/LinuxHost.h"
+#include "host/MachineFacts.h"
 #include "host/Options.h"
 #include "host/SystemClock.h"
 #include "kernel/VLogger.h"
@@ -16,7 +17,7 @@ namespace {
 void handOverToRunningApp(const Host::Options& options)
 {
     if (options.link.empty())
-        throw std::runtime_error("the app is running already on " + options.dataFolder.string());
+        throw std::runtime_error("the app is running already on " + Host::dataFolderOf(options.dataFolder).string());
     if (!Host::LinkSocket::send(options.dataFolder, options.link))
         throw std::runtime_error("the app is running already, and did not take the link");
 }

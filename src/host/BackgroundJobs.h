@@ -73,6 +73,7 @@ private:
     std::mutex mutex;
     std::condition_variable_any jobAdded;
     std::deque<std::weak_ptr<Job>> waiting;
+    /// Last, so that it is joined before what it uses goes.
     std::jthread thread{[this](std::stop_token stop) { run(stop); }};
 };
 

@@ -35,7 +35,7 @@ public:
     std::optional<int> targetFrameRate;
 
 protected:
-    /// The queue has run empty.
+    /// Called when the queue has run empty, to add what the window system has to tell.
     virtual void gatherEvents() {}
 
 private:

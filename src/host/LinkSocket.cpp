@@ -1,6 +1,7 @@
 #include "host/LinkSocket.h"
 
 #include "engine/Log.h"
+#include "host/MachineFacts.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,8 +21,9 @@ namespace {
 constexpr const char* socketName = "links.socket";
 constexpr std::size_t longestLink = 8192;
 
-int openFolder(const std::filesystem::path& path)
+int openFolder(const std::filesystem::path& chosen)
 {
+    const std::filesystem::path path = dataFolderOf(chosen);
     std::error_code ignored;
     std::filesystem::create_directories(path, ignored);
     return open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

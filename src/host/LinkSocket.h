@@ -7,6 +7,9 @@
 
 namespace Kesto::Host {
 
+// Both take the data folder as the options name it: an empty path stands for the default one, as it does for the
+// device.
+
 /// Keeps a second process off a data folder for as long as it exists; the system lets go when the process dies.
 class DataFolderLock {
 public:

@@ -75,6 +75,11 @@ std::string uniqueId()
 
 } // namespace
 
+fs::path dataFolderOf(const fs::path& chosen)
+{
+    return fs::absolute(chosen.empty() ? defaultDataFolder() : chosen);
+}
+
 DeviceFacts gatherFacts(const Options& options)
 {
     utsname system{};
@@ -86,7 +91,7 @@ DeviceFacts gatherFacts(const Options& options)
         .kind = options.device,
         .vrPlatform = options.platform,
         .assetsFolder = fs::absolute(options.assetsFolder.empty() ? defaultAssetsFolder() : options.assetsFolder),
-        .dataFolder = fs::absolute(options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder),
+        .dataFolder = dataFolderOf(options.dataFolder),
         .region = options.region.empty() ? localeRegion() : options.region,
         .memoryMegabytes = options.memoryMegabytes.value_or(machineMegabytes),
         .model = product.empty() ? std::string(system.machine) + " computer" : product,

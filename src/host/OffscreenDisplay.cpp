@@ -6,6 +6,7 @@
 namespace Kesto::Host {
 
 struct OffscreenDisplay::Device {
+    /// The painter and the target free their objects in their own context.
     ~Device() { context.makeCurrent(); }
 
     OffscreenContext context;

@@ -76,6 +76,7 @@ private:
     std::vector<std::shared_ptr<CurlTransfer>> running;
     std::mutex mutex;
     std::vector<std::shared_ptr<CurlTransfer>> arrivals;
+    /// Last, so that it is joined before what it uses goes.
     std::jthread thread{[this](std::stop_token stop) { run(stop); }};
 };
 

@@ -1,6 +1,7 @@
 #include "host/text/PangoFonts.h"
 
 #include "engine/Log.h"
+#include "host/Owned.h"
 
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
@@ -11,14 +12,6 @@
 namespace Kesto::Host {
 
 namespace {
-
-template<auto release>
-struct Release {
-    void operator()(auto* object) const { release(object); }
-};
-
-template<typename T, auto release = g_object_unref>
-using Held = std::unique_ptr<T, Release<release>>;
 
 /// Text is shaped at this size, unhinted, and scaled: the lines then break alike at any window size, and a label of
 /// a tenth of a unit is as exact as a large one.
@@ -80,13 +73,13 @@ std::vector<PangoAttribute*> attributesOf(const StyledText::Span& span)
 
 void applyStyle(PangoLayout* layout, const StyledText& text, const TextStyle& style)
 {
-    const Held<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+    const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), style.font == TextStyle::iconFont ? "Material Icons" : textFamilies);
     pango_font_description_set_weight(font.get(), PangoWeight(style.weight));
     pango_font_description_set_absolute_size(font.get(), shapingSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font.get());
 
-    const Held<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
+    const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
     const auto toPango = [](float ofSize) { return int(ofSize * shapingSize * PANGO_SCALE); };
     pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(false));
     if (!text.has(StyledText::Span::Kind::size))
@@ -188,7 +181,7 @@ public:
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
             return {};
 
-        const Held<cairo_t, cairo_destroy> painter(cairo_create(surface.get()));
+        const Owned<cairo_t, cairo_destroy> painter(cairo_create(surface.get()));
         const Color color = baseColor.value_or(Color::white());
         const double scale = pixelsPerUnit * unitsPerStep * PANGO_SCALE;
         cairo_set_source_rgb(painter.get(), color.r, color.g, color.b);
@@ -211,7 +204,7 @@ private:
     // Line by line, so that a strip of a long text costs only its own lines, and each baseline lies on a pixel.
     void paintLines(cairo_t* painter, double top, double bottom, double scale) const
     {
-        const Held<PangoLayoutIter, pango_layout_iter_free> line(pango_layout_get_iter(layout.get()));
+        const Owned<PangoLayoutIter, pango_layout_iter_free> line(pango_layout_get_iter(layout.get()));
         do {
             PangoRectangle ink;
             PangoRectangle extent;
@@ -234,7 +227,7 @@ private:
         return {Vec2(box.x, box.y) * unit, Vec2(box.x + box.width, box.y + box.height) * unit};
     }
 
-    Held<PangoLayout> layout;
+    Owned<PangoLayout> layout;
     double unitsPerStep;
 };
 
@@ -243,7 +236,7 @@ private:
 struct PangoFonts::Library {
     Library()
     {
-        const Held<FcConfig, FcConfigDestroy> config(FcConfigCreate());
+        const Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
         for (const char* file : fontFiles) {
             const std::string path = std::string(fontFolder) + file;
             if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(path.c_str())))
@@ -252,7 +245,7 @@ struct PangoFonts::Library {
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap.get()), config.get());
         context.reset(pango_font_map_create_context(fontMap.get()));
 
-        const Held<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+        const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
         cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
         cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
         cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
@@ -261,8 +254,8 @@ struct PangoFonts::Library {
         pango_context_set_language(context.get(), pango_language_from_string("en"));
     }
 
-    Held<PangoFontMap> fontMap{pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)};
-    Held<PangoContext> context;
+    Owned<PangoFontMap> fontMap{pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)};
+    Owned<PangoContext> context;
 };
 
 PangoFonts::PangoFonts() = default;

@@ -1,19 +1,10 @@
 #pragma once
 
-#include <glib-object.h>
+#include "host/Owned.h"
 
-#include <memory>
 #include <string>
 
 namespace Kesto::Host {
-
-template<auto release>
-struct Releaser {
-    void operator()(auto* resource) const { release(resource); }
-};
-
-template<typename T, auto release = g_object_unref>
-using Owned = std::unique_ptr<T, Releaser<release>>;
 
 /// Takes over a string that GLib made. Null gives the empty string.
 inline std::string takeString(char* text)
