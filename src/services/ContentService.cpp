@@ -135,7 +135,7 @@ void ContentService::awake()
 void ContentService::registerEndpointHandlers()
 {
     registerEndpointHandler(&ContentService::handleVerticalInstitutionsRequest);
-    registerEndpointHandler(&ContentService::handleLoadInstitutionRequest);
+    registerEndpointHandler(&ContentService::handleGetInstitutionRequest);
     registerEndpointHandler(&ContentService::handleSizeMediaRequest);
     registerEndpointHandler(&ContentService::handleDownloadMediaRequest);
     registerEndpointHandler(&ContentService::handleLoadTextureRequest);
@@ -170,7 +170,7 @@ bool ContentService::handleVerticalInstitutionsRequest(const std::shared_ptr<Ver
     return false;
 }
 
-bool ContentService::handleLoadInstitutionRequest(const std::shared_ptr<GetInstitutionRequest>& request)
+bool ContentService::handleGetInstitutionRequest(const std::shared_ptr<GetInstitutionRequest>& request)
 {
     const std::string body =
         format(R"({{"query":"{0}","variables":{{"instID":"{1}"}},"operationName":"Institutions"}})", experienceQuery,
