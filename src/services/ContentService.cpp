@@ -20,7 +20,8 @@ using RawDataRequest = StorageService::RawDataRequest;
 
 constexpr auto cacheAndUpdate = StorageService::DataCacheMode::cacheAndUpdate;
 
-/// The query as it stands between the quotes of the body: on one line, in 7-bit ASCII.
+/// The query as it stands between the quotes of the body: on one line, in 7-bit ASCII. The resource holds no double
+/// quote and no backslash, which this does not escape.
 std::string prepareQuery(std::string_view text)
 {
     std::string query;
