@@ -77,7 +77,7 @@ void AudioView::dematerializeSelf()
 AudioSource& AudioView::playNewAudio(const std::shared_ptr<AudioClip>& clip, bool loop, Vec3 position)
 {
     activeClip = clip;
-    AudioSource* source = sourceHasClip(*clip);
+    AudioSource* source = sourceOf(*clip);
     if (!source) {
         Node& holder = audioSourceHolder->addChild(format("Clip: {0}", clip->name));
         holder.setWorldPosition(position);
@@ -91,7 +91,7 @@ AudioSource& AudioView::playNewAudio(const std::shared_ptr<AudioClip>& clip, boo
     return *source;
 }
 
-AudioSource* AudioView::sourceHasClip(const AudioClip& clip) const
+AudioSource* AudioView::sourceOf(const AudioClip& clip) const
 {
     return Collections::find(sources, [&](const AudioSource* source) { return source->clip->name == clip.name; });
 }
@@ -209,7 +209,7 @@ void AudioView::resumeAfter(float delay)
 Routine AudioView::playActiveAudio(float delay)
 {
     co_await seconds(delay);
-    AudioSource* source = activeClip && !isPauseRequested() ? sourceHasClip(*activeClip) : nullptr;
+    AudioSource* source = activeClip && !isPauseRequested() ? sourceOf(*activeClip) : nullptr;
     if (source && (!source->isPlaying() || Collections::indexOf(fadingOut, source)))
         fadeIn(*source, Cadence::normal);
 }

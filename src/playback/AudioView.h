@@ -12,17 +12,16 @@ class AudioModel final : public Model {};
 /// Plays the narration, and keeps it out of the way of videos, screens and scene changes. Others raise and lower
 /// `GlobalState::mainAudioPauseRequests` too, so this view gives back only the pauses that it took.
 class AudioView final : public View<AudioModel> {
-public:
-    /// Makes `clip` the active clip. It waits, silent, while a pause is requested.
-    AudioSource& playNewAudio(const std::shared_ptr<AudioClip>&, bool loop, Vec3 position);
-    /// Clips are told apart by name.
-    AudioSource* sourceHasClip(const AudioClip&) const;
-    void playAllAudio();
-    void pauseAllAudio();
-
 private:
     void initSelf() override;
     void dematerializeSelf() override;
+
+    /// Makes `clip` the active clip. It waits, silent, while a pause is requested.
+    AudioSource& playNewAudio(const std::shared_ptr<AudioClip>&, bool loop, Vec3 position);
+    /// Clips are told apart by name.
+    AudioSource* sourceOf(const AudioClip&) const;
+    void playAllAudio();
+    void pauseAllAudio();
 
     void handleFadeAllAudioIn(Notify::FadeAllAudioIn&);
     bool handleFadeAllAudioOut(Notify::FadeAllAudioOut&);

@@ -54,9 +54,9 @@ void KestoVideoPlayer::init(std::shared_ptr<VideoAssetModel> video, VideoType ty
         node().name = assetModel->assetIdentifier->filename;
     enginePlayer.setUrl(assetModel->urlString());
     enginePlayer.prepareCompleted.connect(*this, [this] { onPrepareCompleted(); });
-    enginePlayer.frameReady.connect(*this, [this](std::uint32_t frame) { eventFrameReady(frame); });
-    enginePlayer.loopPointReached.connect(*this, [this] { eventLoopPointReached(); });
-    enginePlayer.errorReceived.connect(*this, [this](const std::string& why) { eventVideoErrorReceived(why); });
+    enginePlayer.frameReady.connect(*this, [this](std::uint32_t frame) { onFrameReady(frame); });
+    enginePlayer.loopPointReached.connect(*this, [this] { onLoopPointReached(); });
+    enginePlayer.errorReceived.connect(*this, [this](const std::string& why) { onError(why); });
 }
 
 void KestoVideoPlayer::prepareForStorage()
@@ -201,7 +201,7 @@ void KestoVideoPlayer::onPrepareCompleted()
     report(VideoState::ready);
 }
 
-void KestoVideoPlayer::eventFrameReady(std::uint32_t frame)
+void KestoVideoPlayer::onFrameReady(std::uint32_t frame)
 {
     if (isVideoComplete)
         return;
@@ -213,7 +213,7 @@ void KestoVideoPlayer::eventFrameReady(std::uint32_t frame)
         enableRenderer();
 }
 
-void KestoVideoPlayer::eventLoopPointReached()
+void KestoVideoPlayer::onLoopPointReached()
 {
     postAnalytic();
     if (++currentLoopCount <= loopCount())
@@ -224,7 +224,7 @@ void KestoVideoPlayer::eventLoopPointReached()
     compose<StateChanged>(this, VideoState::completed).onCompletion(*this, &KestoVideoPlayer::disableRenderer).post();
 }
 
-void KestoVideoPlayer::eventVideoErrorReceived(const std::string& message)
+void KestoVideoPlayer::onError(const std::string& message)
 {
     state = VideoState::paused;
     VLogger::error(LogCategory::video, "Video player error: {0}", message);

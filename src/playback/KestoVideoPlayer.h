@@ -80,9 +80,9 @@ private:
     void update() override;
 
     void onPrepareCompleted();
-    void eventFrameReady(std::uint32_t frame);
-    void eventLoopPointReached();
-    void eventVideoErrorReceived(const std::string& message);
+    void onFrameReady(std::uint32_t frame);
+    void onLoopPointReached();
+    void onError(const std::string& message);
 
     void chooseOutput();
     void countViewingTime(std::string_view occasion);

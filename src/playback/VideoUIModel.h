@@ -28,6 +28,7 @@ public:
     Notify::VideoState videoState = Notify::VideoState::undefined;
     /// The bars are shown, or sliding in.
     bool isShowing = false;
+    /// As the last `ChangePanMode` said: false while a control, such as the scrubber, has the finger.
     bool isPanning = true;
     /// From a tap on skip until the video has been cancelled.
     bool isSkipping = false;

@@ -121,7 +121,8 @@ void VideoView::handleSetRenderer(SetRenderer& note)
 {
     switch (note.type) {
     case RenderType::flat2D:
-        // Players follow the screen that shows them, so that none keeps drawing for one that has closed.
+        // Players follow the screen that shows them, so that none keeps drawing for one that has closed. While
+        // there is no screen, only players without any target take the next.
         forEach(allocatedPlayers, [&](KestoVideoPlayer& player) {
             if (player.renderer2D != flat2DRenderer || (!flat2DRenderer && player.renderer3D))
                 return;

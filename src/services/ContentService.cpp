@@ -20,7 +20,8 @@ using RawDataRequest = StorageService::RawDataRequest;
 
 constexpr auto cacheAndUpdate = StorageService::DataCacheMode::cacheAndUpdate;
 
-/// The query as it stands between the quotes of the body: on one line, in 7-bit ASCII.
+/// The query as it stands between the quotes of the body: on one line, in 7-bit ASCII. The resource holds no double
+/// quote and no backslash, which this does not escape.
 std::string prepareQuery(std::string_view text)
 {
     std::string query;
@@ -135,7 +136,7 @@ void ContentService::awake()
 void ContentService::registerEndpointHandlers()
 {
     registerEndpointHandler(&ContentService::handleVerticalInstitutionsRequest);
-    registerEndpointHandler(&ContentService::handleLoadInstitutionRequest);
+    registerEndpointHandler(&ContentService::handleGetInstitutionRequest);
     registerEndpointHandler(&ContentService::handleSizeMediaRequest);
     registerEndpointHandler(&ContentService::handleDownloadMediaRequest);
     registerEndpointHandler(&ContentService::handleLoadTextureRequest);
@@ -170,7 +171,7 @@ bool ContentService::handleVerticalInstitutionsRequest(const std::shared_ptr<Ver
     return false;
 }
 
-bool ContentService::handleLoadInstitutionRequest(const std::shared_ptr<GetInstitutionRequest>& request)
+bool ContentService::handleGetInstitutionRequest(const std::shared_ptr<GetInstitutionRequest>& request)
 {
     const std::string body =
         format(R"({{"query":"{0}","variables":{{"instID":"{1}"}},"operationName":"Institutions"}})", experienceQuery,

@@ -111,7 +111,7 @@ private:
     void registerEndpointHandlers() override;
 
     bool handleVerticalInstitutionsRequest(const std::shared_ptr<VerticalInstitutionsRequest>&);
-    bool handleLoadInstitutionRequest(const std::shared_ptr<GetInstitutionRequest>&);
+    bool handleGetInstitutionRequest(const std::shared_ptr<GetInstitutionRequest>&);
     template<typename Type>
     void fetchContent(const std::shared_ptr<Type>&, Asset);
 

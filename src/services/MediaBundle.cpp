@@ -340,6 +340,7 @@ void MediaBundle::completeWhenAllArrived()
     status = Status::complete;
 }
 
+// Progress lines are part of the network's debugging output, though they are written as the media's.
 void MediaBundle::logProgress(bool isForced)
 {
     if (!VLogger::canLog(LogCategory::network, LogLevel::debug) || (!isForced && sinceLastOutput.elapsedSeconds() < 1))

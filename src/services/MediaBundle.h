@@ -43,12 +43,10 @@ public:
 
     /// Sizes and downloads what the offline wish asks for. Changes nothing while that is already under way.
     void prepareAssets();
-    void downloadAssets();
     /// Takes effect when the file under way has ended; the status is then `complete`, although files are missing.
     void cancelDownloads();
     /// Cancels, then deletes every file, or all but the panoramas and photos.
     void removeDownloads(bool allAssets);
-    void removeAssets(bool allAssets);
 
     /// For the content service.
     std::vector<Asset> assetsToSize() const;
@@ -98,8 +96,10 @@ private:
     void reportDuplicates() const;
     void sizeAssets();
     void downloadOrComplete();
+    void downloadAssets();
     void handleDownloadEnded(const AssetIdentifier&);
     bool cancelRequests(std::function<void()> onceDownloadHasEnded);
+    void removeAssets(bool allAssets);
     void publishCounts();
     void completeWhenAllArrived();
     void logProgress(bool isForced);

@@ -24,7 +24,8 @@ public:
     void send();
 
     /// Asks the service to stop at its next checkpoint; many have none. The callback runs on `queue` when the request
-    /// has finished, ahead of the completion, and also when it had finished already.
+    /// has finished, ahead of the completion, and also when it had finished already. A later callback takes the place
+    /// of an earlier one that has not run.
     void cancel();
     void cancel(WorkQueue& queue, Completion callback);
     bool isCancelled() const { return cancelled; }

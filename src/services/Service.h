@@ -55,6 +55,7 @@ private:
 
     std::mutex mutex;
     std::unordered_map<std::type_index, EndpointHandler> endpoints;
+    /// Those that have entered a handler, held here until they finish.
     std::unordered_set<std::shared_ptr<Request>> activeRequests;
 };
 

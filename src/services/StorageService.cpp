@@ -80,7 +80,7 @@ StorageService::RawDataRequest::RawDataRequest(
 StorageService::DownloadAssetRequest::DownloadAssetRequest(
     std::shared_ptr<AssetIdentifier> asset, Handle<MediaBundle> bundle, ReplyCheck check)
     : assetIdentifier(std::move(asset))
-    , mediaManager(std::move(bundle))
+    , mediaBundle(std::move(bundle))
     , accepts(std::move(check))
 {
 }
@@ -164,7 +164,7 @@ void StorageService::startExchange(const std::shared_ptr<DownloadAssetRequest>& 
             completeDownload(*request, exchange, isCached);
     };
     // The bundle expects one transfer for each download.
-    const Handle<MediaBundle> monitor = mayStream ? request->mediaManager : nullptr;
+    const Handle<MediaBundle> monitor = mayStream ? request->mediaBundle : nullptr;
     HttpRequest::make(*asset.httpCommand, isStreamed ? asset.absolutePath : "", monitor)
         ->send(workQueue, *this, complete);
 }

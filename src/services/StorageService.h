@@ -30,14 +30,14 @@ public:
         std::shared_ptr<const std::string> bytes;
     };
 
-    /// Fetches an asset into its file or, without the wish for offline mode, into `bytes`.
+    /// Fetches an asset into its file when it is forced into the cache or offline mode is wanted, else into `bytes`.
     class DownloadAssetRequest : public RequestOf<DownloadAssetRequest, ServiceName::storage> {
     public:
         explicit DownloadAssetRequest(std::shared_ptr<AssetIdentifier>, Handle<MediaBundle> = {}, ReplyCheck = {});
 
         const std::shared_ptr<AssetIdentifier> assetIdentifier;
-        /// The bundle that is told of the progress.
-        const Handle<MediaBundle> mediaManager;
+        /// Told of the progress.
+        const Handle<MediaBundle> mediaBundle;
         const ReplyCheck accepts;
 
         std::shared_ptr<const std::string> bytes;

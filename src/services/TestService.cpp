@@ -55,7 +55,7 @@ TestService::TestService(Manager& manager)
 void TestService::registerEndpointHandlers()
 {
     registerEndpointHandler(&TestService::handleTestOnceRequest);
-    registerEndpointHandler(&TestService::handleWavefrontImmediateRequest);
+    registerEndpointHandler(&TestService::handleWavefrontTestRequest);
 }
 
 bool TestService::handleTestOnceRequest(const std::shared_ptr<TestOnceRequest>& request)
@@ -64,7 +64,7 @@ bool TestService::handleTestOnceRequest(const std::shared_ptr<TestOnceRequest>& 
     return true;
 }
 
-bool TestService::handleWavefrontImmediateRequest(const Wavefront& request)
+bool TestService::handleWavefrontTestRequest(const Wavefront& request)
 {
     if (request->cellsLeft == 0) {
         wavefrontQueues.erase(request);

@@ -44,7 +44,7 @@ private:
 
     void registerEndpointHandlers() override;
     bool handleTestOnceRequest(const std::shared_ptr<TestOnceRequest>&);
-    bool handleWavefrontImmediateRequest(const Wavefront&);
+    bool handleWavefrontTestRequest(const Wavefront&);
 
     void processCell(const Wavefront&, WorkQueue* ownQueue, int x, int y);
     void continueWith(const Wavefront&, WorkQueue* ownQueue, int x, int y);

@@ -45,6 +45,7 @@ void TextureManager::deliver(const Asset& asset, const Ref<Texture>& texture, co
     const unsigned holdersBefore = holders();
     callback(texture);
 
+    // A delivery that was wanted but not kept leaves the texture to the next user, or to a low-memory warning.
     const auto entry = cache.find(asset);
     if (texture && entry != cache.end() && (!isWanted || holders() > holdersBefore))
         entry->second.untilClaimed.release();
