@@ -62,7 +62,7 @@ void Main3DUINavigationView::setInfo(std::shared_ptr<SceneInfo> info)
     sceneInfo = std::move(info);
     isChangingScene = false;
     stopTitle->text = sceneInfo ? sceneInfo->title : "";
-    // A video that the last stop was playing has ended without a word.
+    // A video of the last stop may have hidden the panel and gone without reporting its end.
     panel->node().setActive(true);
     if (sceneInfo && panel->isInitted)
         refreshButtons();
