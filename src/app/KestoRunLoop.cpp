@@ -111,38 +111,29 @@ void KestoRunLoop::boot()
 
 void KestoRunLoop::onApplicationFocus(bool isFocused)
 {
-    startRoutine(focusRoutine(isFocused));
+    startRoutine(reportOnceBooted([this, isFocused](OS os) {
+        // A phone's first report says nothing but that the app has started.
+        const bool isLaunch = !std::exchange(hasSeenFocus, true) && !isDesktop(os);
+        setApplicationRunState(
+            isFocused || isLaunch ? ApplicationRunState::foreground : ApplicationRunState::background);
+    }));
 }
 
 void KestoRunLoop::onApplicationPause(bool isPaused)
 {
-    startRoutine(pauseRoutine(isPaused));
+    startRoutine(reportOnceBooted([this, isPaused](OS os) {
+        // On a desktop it is the first pause report that says no more than that.
+        const bool isLaunch = !std::exchange(hasSeenPause, true) && isDesktop(os);
+        setApplicationRunState(isPaused && !isLaunch ? ApplicationRunState::paused : ApplicationRunState::foreground);
+    }));
 }
 
-Routine KestoRunLoop::focusRoutine(bool isFocused)
+Routine KestoRunLoop::reportOnceBooted(std::function<void(Configuration::OS)> report)
 {
     while (!bootedCore)
         co_await nextFrame();
-    const OS os = bootedCore->config.runtime.os;
-    if (os == OS::undefined)
-        co_return;
-
-    // A phone's first report says nothing but that the app has started.
-    const bool isLaunch = !std::exchange(hasSeenFocus, true) && !isDesktop(os);
-    setApplicationRunState(isFocused || isLaunch ? ApplicationRunState::foreground : ApplicationRunState::background);
-}
-
-Routine KestoRunLoop::pauseRoutine(bool isPaused)
-{
-    while (!bootedCore)
-        co_await nextFrame();
-    const OS os = bootedCore->config.runtime.os;
-    if (os == OS::undefined)
-        co_return;
-
-    // On a desktop it is the first pause report that says no more than that.
-    const bool isLaunch = !std::exchange(hasSeenPause, true) && isDesktop(os);
-    setApplicationRunState(isPaused && !isLaunch ? ApplicationRunState::paused : ApplicationRunState::foreground);
+    if (const OS os = bootedCore->config.runtime.os; os != OS::undefined)
+        report(os);
 }
 
 } // namespace Kesto

@@ -22,8 +22,8 @@ private:
 
     Routine bootRoutine();
     void boot();
-    Routine focusRoutine(bool isFocused);
-    Routine pauseRoutine(bool isPaused);
+    /// Reports nothing for an OS that is not known.
+    Routine reportOnceBooted(std::function<void(Configuration::OS)> report);
 
     Core::Wiring wiring;
     Handle<Core> bootedCore;

@@ -44,9 +44,14 @@ PanelButton& CalledUpPanel::addButton(std::string name, Icon pictogram, Completi
     return *buttons.emplace_back(&button);
 }
 
-void CalledUpPanel::suitDevice()
+void CalledUpPanel::suitDevice(const Owner& owner, std::function<void()> onOptions,
+    std::function<void(LookPitchState, LookPitchState)> onLookPitch)
 {
-    setPanelPitch(group->node(), core().deviceRegistry->hasPhysicalButtons ? inViewPitch : lookDownPitch);
+    const bool hasButtons = core().deviceRegistry->hasPhysicalButtons;
+    setPanelPitch(group->node(), hasButtons ? inViewPitch : lookDownPitch);
+    onPrimaryButton(owner, &ControllerState::Buttons::c, std::move(onOptions));
+    if (!hasButtons)
+        core().globalState.lookPitchState.addObserver(owner, std::move(onLookPitch));
 }
 
 void CalledUpPanel::update()

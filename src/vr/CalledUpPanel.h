@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/States.h"
 #include "vr/PanelParts.h"
 
 namespace Kesto::MVC {
@@ -16,8 +17,10 @@ public:
     /// Builds the bar, with no buttons yet, below `parent`.
     static CalledUpPanel& make(Node& parent);
     PanelButton& addButton(std::string name, Icon, Completion onClick);
-    /// Once the device registry is there.
-    void suitDevice();
+    /// Once the device registry is there: puts the bar where the device wants it, and has `owner` hear the calls. Each
+    /// press of the options button calls `onOptions`; where there are no buttons, so does the visitor's look.
+    void suitDevice(const Owner& owner, std::function<void()> onOptions,
+        std::function<void(LookPitchState previous, LookPitchState current)> onLookPitch);
 
     /// Its alpha and its node's active flag show and hide the bar.
     CanvasGroup* group = nullptr;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace Kesto::Testing {
+
 namespace {
 
 TEST(VRPopup, StaysForItsDurationAheadOfItsParentOrForGoodWithoutOne)
@@ -25,4 +26,5 @@ TEST(VRPopup, StaysForItsDurationAheadOfItsParentOrForGoodWithoutOne)
 }
 
 } // namespace
+
 } // namespace Kesto::Testing

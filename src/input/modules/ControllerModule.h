@@ -6,8 +6,9 @@
 
 namespace Kesto {
 
-/// Tells the bus which collider a pointer is on: a change is reported at once, but no sooner than `interval` after the
-/// one before. The old target is always unfocused before the new one is focused.
+/// Tells the bus which collider a pointer is on. A look that finds the pointer still on its target leaves the poll due,
+/// so that leaving it is reported at once; any other look makes it wait `interval` for the next. The old target is
+/// always unfocused before the new one is focused.
 class FocusPoll {
 public:
     FocusPoll(float interval, bool isController)

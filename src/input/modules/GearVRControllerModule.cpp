@@ -42,7 +42,7 @@ void GearVRControllerModule::frameUpdate()
 
 void GearVRControllerModule::handleSceneDidChange(SceneDidChange& note)
 {
-    // Every location has a first stop.
+    // Each location's first stop comes with no scene before it; the poll that the first of them starts runs on.
     if (!note.fromScene && !poll.isRunning())
         poll = startRoutine(pollConnection());
 }

@@ -43,10 +43,8 @@ void Hotspot3DUIView::buildTemplate()
     growBox = &shape(canvas, "Grow Box", Theme::panel, {Anchor::center}, mediaCorner);
     buildMediaPanel();
     buildTextPanel();
-    closeButton = &hotspotButton(canvas, "Close", Icon::close, {Anchor::center, Vec2(720)},
-        {*this, [this] {
-             dismiss();
-         }}).node();
+    const Completion close(*this, [this] { dismiss(); });
+    closeButton = &hotspotButton(canvas, "Close", Icon::close, {Anchor::center, Vec2(720)}, close).node();
     buildPanoPanel();
 }
 

@@ -6,7 +6,6 @@
 #include "content/CollectionDataSource.h"
 #include "content/SceneInfo.h"
 #include "core/Core.h"
-#include "input/DeviceRegistry.h"
 #include "playback/KestoVideoPlayer.h"
 #include "presentation/ScreenModels.h"
 
@@ -48,12 +47,9 @@ void Main3DUINavigationView::initSelf()
     addListener<SceneDidChange>([this](SceneDidChange& note) { setInfo(note.sceneInfo); });
     addListener(&Main3DUINavigationView::handleVideoStateChanged);
 
-    panel->suitDevice();
-    onPrimaryButton(*this, &ControllerState::Buttons::c, [this] { handleOptionsPressed(); });
-    if (!core().deviceRegistry->hasPhysicalButtons) {
-        core().globalState.lookPitchState.addObserver(
-            *this, [this](LookPitchState from, LookPitchState to) { handleLookState(from, to); });
-    }
+    panel->suitDevice(
+        *this, [this] { handleOptionsPressed(); },
+        [this](LookPitchState from, LookPitchState to) { handleLookState(from, to); });
 }
 
 void Main3DUINavigationView::materializeSelf()
@@ -66,7 +62,7 @@ void Main3DUINavigationView::setInfo(std::shared_ptr<SceneInfo> info)
     sceneInfo = std::move(info);
     isChangingScene = false;
     stopTitle->text = sceneInfo ? sceneInfo->title : "";
-    // A video that the last stop was playing has ended without a word.
+    // A video of the last stop may have hidden the panel and gone without reporting its end.
     panel->node().setActive(true);
     if (sceneInfo && panel->isInitted)
         refreshButtons();

@@ -22,9 +22,9 @@ constexpr float unfocusedArrowAlpha = 0.5f;
 constexpr float focusedSpin = 25;
 constexpr float restingSpin = 10;
 
-MeshRenderer& addSphere(Node& parent, std::string name, float sphereRadius, const char* shader, int layer)
+MeshRenderer& addSphere(Node& parent, std::string name, float sphereRadius, const char* shader, int orderOverPanels)
 {
-    const DrawOrder order{Depth::world, MVC::panelSortingOrder + layer};
+    const DrawOrder order{Depth::world, MVC::panelSortingOrder + orderOverPanels};
     return parent.addChild(std::move(name))
         .add<MeshRenderer>(Mesh::sphere(sphereRadius, Mesh::Facing::outward), Material(shader), order);
 }

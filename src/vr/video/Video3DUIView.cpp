@@ -3,7 +3,6 @@
 #include "bus/InputMessages.h"
 #include "bus/UIMessages.h"
 #include "core/Core.h"
-#include "input/DeviceRegistry.h"
 
 namespace Kesto::MVC {
 
@@ -33,12 +32,9 @@ void Video3DUIView::buildTemplate()
 void Video3DUIView::initSelf()
 {
     addListener(&Video3DUIView::handleVideoStateChanged);
-    panel->suitDevice();
-    onPrimaryButton(*this, &ControllerState::Buttons::c, [this] { callUp(!panel->isAwake); });
-    if (!core().deviceRegistry->hasPhysicalButtons) {
-        core().globalState.lookPitchState.addObserver(
-            *this, [this](LookPitchState state) { callUp(state == LookPitchState::down); });
-    }
+    panel->suitDevice(
+        *this, [this] { callUp(!panel->isAwake); },
+        [this](LookPitchState, LookPitchState current) { callUp(current == LookPitchState::down); });
 }
 
 void Video3DUIView::materializeSelf()
