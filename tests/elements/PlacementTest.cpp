@@ -1,4 +1,4 @@
-#include "elements/HotspotPlotter.h"
+#include "elements/hotspot/HotspotPlotter.h"
 #include "elements/positional/MediaPositionHelper.h"
 #include "engine/physics/Raycast.h"
 #include "engine/render/LineRenderer.h"

@@ -1,4 +1,4 @@
-#include "elements/HotspotPlotter.h"
+#include "elements/hotspot/HotspotPlotter.h"
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
