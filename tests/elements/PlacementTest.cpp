@@ -1,4 +1,4 @@
-#include "elements/HotspotPlotter.h"
+#include "elements/hotspot/HotspotPlotter.h"
 #include "elements/positional/MediaPositionHelper.h"
 #include "engine/physics/Raycast.h"
 #include "engine/render/LineRenderer.h"
@@ -62,20 +62,20 @@ TEST(HotspotPlotter, OutlinesARegionAndItsBoxAndNothingWithoutPoints)
         plotter.cursorTemplate = "Cursor";
         plotter.points = std::move(points);
         plotter.maxDistanceBetweenPoints = 1;
-        plotter.hotSpotLineRenderer = node.add<LineRenderer>();
-        plotter.boundingBoxLineRenderer = node.add<LineRenderer>();
+        plotter.outlineRenderer = node.add<LineRenderer>();
+        plotter.boundingBoxRenderer = node.add<LineRenderer>();
         harness.frames();
         return plotter;
     };
 
     const auto& empty = plot({});
-    EXPECT_TRUE(empty.boundingBoxLineRenderer->points.empty());
+    EXPECT_TRUE(empty.boundingBoxRenderer->points.empty());
     EXPECT_TRUE(empty.node().children().empty());
 
     const auto& triangle = plot({{1, 0}, {1.4f, 0.1f}, {1.2f, 0.4f}});
     EXPECT_EQ(triangle.node().children().size(), 6u);
-    EXPECT_EQ(triangle.hotSpotLineRenderer->points.at(1), MathHelper::sphericalToCartesian(4, 1.4f, 0.1f));
-    const auto& box = triangle.boundingBoxLineRenderer->points;
+    EXPECT_EQ(triangle.outlineRenderer->points.at(1), MathHelper::sphericalToCartesian(4, 1.4f, 0.1f));
+    const auto& box = triangle.boundingBoxRenderer->points;
     ASSERT_EQ(box.size(), 5u);
     EXPECT_EQ(box.front(), box.back());
     EXPECT_EQ(box[2], MathHelper::sphericalToCartesian(4, 1.4f, 0.4f) * 1.2f);

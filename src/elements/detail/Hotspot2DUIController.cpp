@@ -26,7 +26,7 @@ void dismiss()
 
 void Hotspot2DUIController::initSelf()
 {
-    for (Button* close : {view().closeButton, view().videoModal->closeButton})
+    for (Button* close : {view().closeButton, view().videoPanel->closeButton})
         close->clicked.connect(*this, [this] { onClickClose(); });
 }
 
@@ -61,7 +61,7 @@ void Hotspot2DUIController::onClickClose()
     view().stopCatchingInput();
     const MediaType mediaType = model->mediaType;
     if (mediaType == MediaType::video)
-        view().videoModal->close({opening, dismiss});
+        view().videoPanel->close({opening, dismiss});
     else if (mediaType == MediaType::panorama)
         compose<FadeCamera>(1.0f, Cadence::normal).onCompletion(opening, [] { dismiss(); }).post();
     else

@@ -27,12 +27,13 @@ void Hotspot2DUIView::buildTemplate()
 
     Node& modal = box(node(), "Modal");
     modalGroup = &modal.add<CanvasGroup>();
-    textModal = &HotspotTextCard::build(modal, "Text Panel", {Anchor::center, {496, 0}},
+    textPanel = &HotspotTextCard::build(modal, "Text Panel", {Anchor::center, {496, 0}},
         {.titleStyle = Theme::title, .padding = 28, .maxHeight = 0.84f});
-    photoModal = &HotspotPhotoPanel::build(modal);
-    videoModal = &HotspotVideoPanel::build(modal);
-    panoModal = &HotspotTextCard::build(modal, "Panorama Panel", {Anchor::bottomLeft, {344, 0}, Vec2(Theme::margin)},
-        {.titleStyle = Theme::heading, .padding = Theme::margin, .maxHeight = 0.45f});
+    photoPanel = &HotspotPhotoPanel::build(modal);
+    videoPanel = &HotspotVideoPanel::build(modal);
+    panoramaPanel =
+        &HotspotTextCard::build(modal, "Panorama Panel", {Anchor::bottomLeft, {344, 0}, Vec2(Theme::margin)},
+            {.titleStyle = Theme::heading, .padding = Theme::margin, .maxHeight = 0.45f});
     // Where the video bars have theirs.
     closeButton = &iconButton(modal, "Close", Icon::close, {Anchor::topRight, {}, {12, 6}}, {});
     hidePanels();
@@ -44,26 +45,26 @@ void Hotspot2DUIView::materializeSelf()
         return;
     closeButton->node().setActive(!shows(MediaType::video));
     if (shows(MediaType::video))
-        videoModal->show(*model);
+        videoPanel->show(*model);
     else if (shows(MediaType::photo))
-        photoModal->show(*model);
+        photoPanel->show(*model);
     else
-        (shows(MediaType::panorama) ? panoModal : textModal)->show(model->title, model->description);
+        (shows(MediaType::panorama) ? panoramaPanel : textPanel)->show(model->title, model->description);
 }
 
 void Hotspot2DUIView::dematerializeSelf()
 {
     if (shows(MediaType::video))
-        videoModal->clear();
+        videoPanel->clear();
     else if (shows(MediaType::photo))
-        photoModal->clear();
+        photoPanel->clear();
     hidePanels();
 }
 
 void Hotspot2DUIView::hidePanels()
 {
-    for (Node* modal : {&textModal->node(), &photoModal->node(), &videoModal->node(), &panoModal->node()})
-        modal->setActive(false);
+    for (Node* panel : {&textPanel->node(), &photoPanel->node(), &videoPanel->node(), &panoramaPanel->node()})
+        panel->setActive(false);
 }
 
 void Hotspot2DUIView::setVisibility(bool visible, Completion onComplete)
@@ -84,13 +85,13 @@ void Hotspot2DUIView::playOpenSequence(Completion onComplete)
     blurOverlay->node().setActive(!isPanorama);
     blurOverlay->color.a = fadeOverlay->color.a = modalGroup->alpha = 0;
     if (shows(MediaType::photo))
-        photoModal->resetCaption();
+        photoPanel->resetCaption();
     else if (shows(MediaType::video))
-        videoModal->bars->present();
+        videoPanel->bars->present();
 
     fade(1, isPanorama ? Cadence::quick : Cadence::normal).onComplete(*this, [this, onComplete] {
         if (shows(MediaType::video))
-            videoModal->bars->showRegions(true);
+            videoPanel->bars->showRegions(true);
         modalGroup->blocksRaycasts = true;
         onComplete();
     });

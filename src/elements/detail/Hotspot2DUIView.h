@@ -16,7 +16,7 @@ class HotspotVideoPanel;
 class Hotspot2DUIView final : public View<HotspotModel>, public I2DUIView {
 public:
     Button* closeButton = nullptr;
-    HotspotVideoPanel* videoModal = nullptr;
+    HotspotVideoPanel* videoPanel = nullptr;
 
     void buildTemplate();
     void setVisibility(bool visible, Completion onComplete) override;
@@ -36,9 +36,9 @@ private:
     Image* blurOverlay = nullptr;
     Image* fadeOverlay = nullptr;
     CanvasGroup* modalGroup = nullptr;
-    HotspotTextCard* textModal = nullptr;
-    HotspotPhotoPanel* photoModal = nullptr;
-    HotspotTextCard* panoModal = nullptr;
+    HotspotTextCard* textPanel = nullptr;
+    HotspotPhotoPanel* photoPanel = nullptr;
+    HotspotTextCard* panoramaPanel = nullptr;
     Sequence currentSequence;
 };
 

@@ -136,7 +136,7 @@ void HotspotController::onPointerDown()
     if (isIn(State::hide))
         return;
     isPointerDownOnTrigger = true;
-    view().onPointerDownState();
+    view().onPointerDown();
 }
 
 void HotspotController::onPointerClick()

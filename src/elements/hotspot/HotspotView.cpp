@@ -117,7 +117,7 @@ void HotspotView::onHideState(State)
         node().setActive(false);
 }
 
-void HotspotView::onPointerDownState()
+void HotspotView::onPointerDown()
 {
     icon->playPress();
 }

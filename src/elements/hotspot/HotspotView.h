@@ -19,7 +19,7 @@ class HotspotView final : public InteractiveElementView<HotspotModel> {
 public:
     void buildTemplate();
 
-    void onPointerDownState();
+    void onPointerDown();
     void onVisitedState();
 
     KestoEventTrigger& iconTrigger() const;

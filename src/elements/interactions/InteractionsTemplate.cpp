@@ -1,6 +1,5 @@
-#include "elements/interactions/InteractionsController.h"
-
 #include "elements/interactions/InteractionButton.h"
+#include "elements/interactions/InteractionsView.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Mask.h"
 

@@ -31,8 +31,9 @@ public:
 
     /// Below the stop's node: over the area that the hotspot's points outline.
     Vec3 coordinates;
-    /// The stop's own picture, for the glass to mirror. Both may be missing.
+    /// The stop's own picture, for the glass to mirror. It may be missing.
     std::shared_ptr<AssetIdentifier> scenePanoramaAssetIdentifier;
+    /// What the sphere shows while it plays no preview. It may be missing.
     std::shared_ptr<AssetIdentifier> coverImageAssetIdentifier;
 
     std::shared_ptr<VideoAssetModel> panoramaVideoAssetModel;

@@ -19,8 +19,9 @@ Vec3 getSinglePointPosition(Vec3 centerPoint);
 /// For a picture of that many pixels, at the distance of its point.
 Vec3 getSinglePointScale(Vec2 mediaDimensions);
 
-/// From the corners, clockwise from the top left. Only their directions count: the higher the rank, the nearer the
-/// plane.
+/// From the corners, clockwise from the top left. Each corner keeps its direction, and all four come to one distance,
+/// which shrinks as the rank grows. Below rank 8 it also grows with the first corner's length over that of the corners'
+/// middle, so a plane that spans a wide angle lies farther off.
 std::shared_ptr<Mesh> generateMultiplePointMesh(std::span<const Vec3, 4> points, int rank);
 
 } // namespace Kesto::MediaPositionHelper

@@ -94,7 +94,7 @@ void PositionalMediaView::generateMediaPlane()
     model->worldCoordinates = mediaPlane->worldPosition();
 }
 
-/// Returns its middle, in the plane's space.
+/// Returns the middle of the plane, or of an action zone's sphere, in the plane's space.
 Vec3 PositionalMediaView::addCollider()
 {
     const Bounds& bounds = mediaRenderer->mesh->bounds();

@@ -1,4 +1,4 @@
-#include "elements/HotspotPlotter.h"
+#include "elements/hotspot/HotspotPlotter.h"
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
@@ -41,8 +41,8 @@ void HotspotPlotter::start()
         return;
     plotOutline();
     const Corners corners = boundingBox();
-    if (boundingBoxLineRenderer)
-        boundingBoxLineRenderer->points = {corners[0], corners[1], corners[2], corners[3], corners[0]};
+    if (boundingBoxRenderer)
+        boundingBoxRenderer->points = {corners[0], corners[1], corners[2], corners[3], corners[0]};
     buildPlane(corners);
 }
 
@@ -56,8 +56,8 @@ void HotspotPlotter::plotOutline()
     }
     for (const Vec3& position : outline)
         engine().resources.instantiate(cursorTemplate, node()).localPosition = position;
-    if (hotSpotLineRenderer)
-        hotSpotLineRenderer->points = std::move(outline);
+    if (outlineRenderer)
+        outlineRenderer->points = std::move(outline);
 }
 
 HotspotPlotter::Corners HotspotPlotter::boundingBox() const

@@ -31,11 +31,13 @@ class HotspotPlotter final : public Component {
 public:
     /// The resource path of the marker that is put on each point of the outline.
     std::string cursorTemplate;
+    /// Of the sphere that the outline lies on; the hotspots lie on the one of 4.
     float radius = 4;
     std::vector<HotspotPoint> points;
+    /// In radians: no step along an edge of the outline is longer. At 0 the edges are not cut.
     float maxDistanceBetweenPoints = 0.1f;
-    Handle<LineRenderer> hotSpotLineRenderer;
-    Handle<LineRenderer> boundingBoxLineRenderer;
+    Handle<LineRenderer> outlineRenderer;
+    Handle<LineRenderer> boundingBoxRenderer;
 
 private:
     using Corners = std::array<Vec3, 4>;
