@@ -18,7 +18,8 @@ public:
     static CalledUpPanel& make(Node& parent);
     PanelButton& addButton(std::string name, Icon, Completion onClick);
     /// Once the device registry is there: puts the bar where the device wants it, and has `owner` hear the calls. Each
-    /// press of the options button calls `onOptions`; where there are no buttons, so does the visitor's look.
+    /// press of the options button calls `onOptions`; where there are no buttons, each change of the look's pitch calls
+    /// `onLookPitch`.
     void suitDevice(const Owner& owner, std::function<void()> onOptions,
         std::function<void(LookPitchState previous, LookPitchState current)> onLookPitch);
 
