@@ -48,8 +48,6 @@ public:
     /// While the app is paused, a frame only takes the window's events.
     void runFrame();
 
-    /// Each of the window's events, at the start of the frame.
-    Signal<const InputEvent&> eventReceived;
     Signal<bool> pauseChanged;
     Signal<bool> focusChanged;
     bool isPaused() const { return paused; }
@@ -91,8 +89,5 @@ private:
 };
 
 Engine& engine();
-
-/// A uniform random number from `min` to `max`. Main thread.
-float randomRange(float min, float max);
 
 } // namespace Kesto
