@@ -44,8 +44,8 @@ public:
     Animator& animator() { return *tweenAnimator; }
     SceneRenderer& renderer() { return *sceneRenderer; }
 
-    /// Input and pointer events, updates, routines, tweens, layout, drawing, end-of-frame routines, destruction.
-    /// While the app is paused, a frame only takes the window's events.
+    /// The window's events, the host's completions, the fingers' pointers, updates, routines, tweens, layout, drawing,
+    /// end-of-frame routines, destruction. While the app is paused, a frame only takes the window's events.
     void runFrame();
 
     Signal<bool> pauseChanged;

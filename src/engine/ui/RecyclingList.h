@@ -37,7 +37,7 @@ public:
     float bottomPadding = 0;
     float spacing = 0;
 
-    /// The rows are loaded at the end of the frame, and are gone once `owner` is.
+    /// The rows are loaded in the frame's layout, and are gone once `owner` is.
     void setDataSource(const Owner& owner, ListDataSource&);
 
     /// Asks for every row anew, and scrolls to a place from 0 at the top to 1 at the end.
