@@ -32,10 +32,8 @@ protected:
 /// a scroll view. After the rows have changed, call `reload` before the next frame.
 class RecyclingList final : public Layout {
 public:
-    /// Read by `reload`.
+    /// Above the first row; read by `reload`.
     float topPadding = 0;
-    float bottomPadding = 0;
-    float spacing = 0;
 
     /// The rows are loaded in the frame's layout, and are gone once `owner` is.
     void setDataSource(const Owner& owner, ListDataSource&);
