@@ -13,7 +13,7 @@
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
-#include <random>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace Kesto {
@@ -106,7 +106,6 @@ void Engine::handle(const InputEvent& event)
         pauseChanged.emit(paused);
     }
     userInput->handle(event);
-    eventReceived.emit(event);
 }
 
 void Engine::quit(int status)
@@ -139,13 +138,6 @@ Engine& engine()
     if (!currentEngine)
         throw std::logic_error("No engine is running");
     return *currentEngine;
-}
-
-float randomRange(float min, float max)
-{
-    // Left unseeded: nothing depends on surprise, and a run can be repeated.
-    static std::minstd_rand generator;
-    return std::lerp(min, max, std::generate_canonical<float, 24>(generator));
 }
 
 } // namespace Kesto

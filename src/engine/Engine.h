@@ -16,7 +16,7 @@ class SceneRenderer;
 
 /// The frame's time in seconds: the same from the start of a frame to its end.
 struct Time {
-    /// Since the engine started, slowed or stopped by `scale`.
+    /// Since the engine started, slowed or stopped by `scale`; a stall counts as a third of a second at most.
     double now = 0;
     float delta = 0;
     /// The same without the scale.
@@ -44,12 +44,10 @@ public:
     Animator& animator() { return *tweenAnimator; }
     SceneRenderer& renderer() { return *sceneRenderer; }
 
-    /// Input and pointer events, updates, routines, tweens, layout, drawing, end-of-frame routines, destruction.
-    /// While the app is paused, a frame only takes the window's events.
+    /// The window's events, the host's completions, the fingers' moves, updates, routines, tweens, layout, drawing,
+    /// end-of-frame routines, destruction. While the app is paused, a frame only takes the window's events.
     void runFrame();
 
-    /// Each of the window's events, at the start of the frame.
-    Signal<const InputEvent&> eventReceived;
     Signal<bool> pauseChanged;
     Signal<bool> focusChanged;
     bool isPaused() const { return paused; }
@@ -91,8 +89,5 @@ private:
 };
 
 Engine& engine();
-
-/// A uniform random number from `min` to `max`. Main thread.
-float randomRange(float min, float max);
 
 } // namespace Kesto

@@ -15,12 +15,6 @@ void EventTrigger::addListener(PointerEventType type, const Owner& owner, std::f
     addListener(type, owner, [listener = std::move(listener)](const PointerEvent&) { listener(); });
 }
 
-void EventTrigger::removeListeners(const Owner& owner)
-{
-    for (auto& signal : signals)
-        signal.disconnect(owner);
-}
-
 void EventTrigger::removeAllListeners()
 {
     for (auto& signal : signals)

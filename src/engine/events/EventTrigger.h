@@ -16,7 +16,6 @@ class EventTrigger : public Component, public HoverReceiver, public PressReceive
 public:
     void addListener(PointerEventType, const Owner&, std::function<void(const PointerEvent&)>);
     void addListener(PointerEventType, const Owner&, std::function<void()>);
-    void removeListeners(const Owner&);
     void removeAllListeners();
 
     /// Runs the listeners of one type.

@@ -47,7 +47,6 @@ public:
 
     /// Also while it prepares or waits for data.
     bool isPlaying() const { return playing; }
-    bool isPrepared() const { return prepared; }
     /// All 0 until it is prepared.
     const MediaInfo& info() const { return medium; }
 

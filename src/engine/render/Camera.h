@@ -9,7 +9,7 @@ namespace Kesto {
 /// the origin. In stereo the conversions are those of an eye between the two, with one eye's aspect ratio.
 class Camera final : public Component {
 public:
-    /// Null while none is live.
+    /// Null while the camera that became live last is not live, even if an earlier one still is.
     static Camera* main();
 
     float fieldOfView = 60; ///< vertical, degrees

@@ -148,7 +148,7 @@ StyledText StyledText::plain(std::string_view text)
     if (text.size() <= longest)
         return {validUtf8(text)};
     std::size_t cut = longest;
-    while (cut > longest - 3 && (text[cut] & 0xC0) == 0x80)
+    while (cut > longest - 3 && isContinuationByte(text[cut]))
         --cut;
     return {validUtf8(text.substr(0, cut)) + "\u2026"};
 }

@@ -41,7 +41,7 @@ char32_t takeCodePoint(std::string_view& text)
 
     char32_t codePoint = lead & (0x7Fu >> length);
     for (int taken = 1; taken < length; ++taken) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80)
+        if (text.empty() || !isContinuationByte(text.front()))
             return replacementCharacter;
         codePoint = codePoint << 6 | (text.front() & 0x3F);
         text.remove_prefix(1);

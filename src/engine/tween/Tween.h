@@ -62,8 +62,9 @@ protected:
     std::weak_ptr<Animation> animation;
 };
 
-/// Tweens on one timeline. Set a tween up fully before adding it; from then on only the sequence can stop it.
-/// A looping sequence puts its tweens back to their starting values and plays them again.
+/// Tweens on one timeline. Set a tween up fully before adding it; from then on the sequence drives it, and neither
+/// pausing it nor `killTweens` reaches it. A looping sequence puts its tweens back to their starting values and plays
+/// them again.
 class Sequence : public Tween {
 public:
     using Tween::Tween;

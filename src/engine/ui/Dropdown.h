@@ -11,7 +11,7 @@ class RectTransform;
 class Text;
 
 /// One choice among several, on a screen canvas. A click opens the list over everything else, below the control or
-/// above it if there is more room; choosing, or a press anywhere else, closes it. The list is built anew each time,
+/// above it if there is more room; choosing, or a click anywhere else, closes it. The list is built anew each time,
 /// bare: give it its looks from `listBuilt` and `rowBuilt`.
 class Dropdown final : public Selectable {
 public:

@@ -5,6 +5,7 @@
 #include "engine/RectTransform.h"
 #include "engine/events/Input.h"
 #include "engine/ports/Window.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
@@ -17,20 +18,15 @@ namespace {
 
 constexpr double blinkSeconds = 1;
 
-bool continuesCharacter(char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
 std::size_t characterBefore(const std::string& text, std::size_t byte)
 {
-    while (byte > 0 && continuesCharacter(text[--byte])) {}
+    while (byte > 0 && isContinuationByte(text[--byte])) {}
     return byte;
 }
 
 std::size_t characterAfter(const std::string& text, std::size_t byte)
 {
-    while (byte < text.size() && continuesCharacter(text[++byte])) {}
+    while (byte < text.size() && isContinuationByte(text[++byte])) {}
     return byte;
 }
 

@@ -34,10 +34,10 @@ void RecyclingList::reload(float normalizedPosition)
     rows.clear();
     const int count = sourceLife.isAlive() ? source->rowCount() : 0;
     for (int row = 0; row < count; ++row) {
-        const float top = rows.empty() ? topPadding : rows.back().bottom + spacing;
+        const float top = rows.empty() ? topPadding : rows.back().bottom;
         rows.push_back({top, top + source->rowHeight(row)});
     }
-    scroll->content->setHeight((rows.empty() ? topPadding : rows.back().bottom) + bottomPadding);
+    scroll->content->setHeight(rows.empty() ? topPadding : rows.back().bottom);
     scroll->scrollTo(normalizedPosition * scroll->maxPosition());
     if (isLive())
         layOut();

@@ -32,12 +32,10 @@ protected:
 /// a scroll view. After the rows have changed, call `reload` before the next frame.
 class RecyclingList final : public Layout {
 public:
-    /// Read by `reload`.
+    /// Above the first row; read by `reload`.
     float topPadding = 0;
-    float bottomPadding = 0;
-    float spacing = 0;
 
-    /// The rows are loaded at the end of the frame, and are gone once `owner` is.
+    /// The rows are loaded in the frame's layout, and are gone once `owner` is.
     void setDataSource(const Owner& owner, ListDataSource&);
 
     /// Asks for every row anew, and scrolls to a place from 0 at the top to 1 at the end.

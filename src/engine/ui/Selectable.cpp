@@ -11,7 +11,6 @@ bool Selectable::isInteractable() const
 
 void Selectable::onDisable()
 {
-    hovered = false;
     setPressed(false);
 }
 

@@ -6,8 +6,9 @@
 
 namespace Kesto {
 
-/// A control that knows whether a pointer is over it or holds it down. It has no looks of its own: it is hit through
-/// the graphics or colliders on and below its node. An override of a pointer event calls the one here.
+/// A control that knows whether a pointer holds it down, and whose subclasses may hear hovering too. It has no looks of
+/// its own: it is hit through the graphics or colliders on and below its node. An override of a pointer event calls
+/// the one here.
 class Selectable : public Component, public HoverReceiver, public PressReceiver {
 public:
     /// When off it still catches presses, and does nothing with them.
@@ -18,11 +19,8 @@ public:
 
     /// Whether it is live, and both it and the canvas groups above it are interactable.
     bool isInteractable() const;
-    bool isHovered() const { return hovered; }
     bool isPressed() const { return pressed; }
 
-    void onPointerEnter(const PointerEvent&) override { hovered = true; }
-    void onPointerExit(const PointerEvent&) override { hovered = false; }
     void onPointerDown(const PointerEvent&) override { setPressed(isInteractable()); }
     void onPointerUp(const PointerEvent&) override { setPressed(false); }
 
@@ -32,7 +30,6 @@ protected:
 private:
     void setPressed(bool);
 
-    bool hovered = false;
     bool pressed = false;
 };
 

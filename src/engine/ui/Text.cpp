@@ -100,11 +100,6 @@ Vec2 Text::preferredSize(float width) const
     return cache->wrapped.shaped->size();
 }
 
-float Text::preferredHeight() const
-{
-    return preferredSize(node().rect().size().x).y;
-}
-
 const Text::Shaping& Text::shapedForRect() const
 {
     // Rounded, so that the noise of a moving parent's arithmetic is no reason to shape again.

@@ -40,7 +40,6 @@ public:
     float shadow = 0;
 
     Vec2 preferredSize(float width) const override;
-    float preferredHeight() const;
 
     // Points and rectangles are in the node's own space.
     /// The target of the link at `point`.
