@@ -108,15 +108,13 @@ void PanelButton::scale(float to, float duration)
     scaleTo(node(), to, duration);
 }
 
-void PanelButton::onPointerEnter(const PointerEvent& event)
+void PanelButton::onPointerEnter(const PointerEvent&)
 {
-    Button::onPointerEnter(event);
     tween(*background, background->color, Theme::accent, Cadence::quicker);
 }
 
-void PanelButton::onPointerExit(const PointerEvent& event)
+void PanelButton::onPointerExit(const PointerEvent&)
 {
-    Button::onPointerExit(event);
     tween(*background, background->color, restingDisc, Cadence::quicker);
 }
 

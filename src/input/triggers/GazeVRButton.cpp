@@ -19,16 +19,14 @@ void GazeVRButton::trigger() const
         triggerAction();
 }
 
-void GazeVRButton::onPointerEnter(const PointerEvent& event)
+void GazeVRButton::onPointerEnter(const PointerEvent&)
 {
-    Selectable::onPointerEnter(event);
     killTweens(*fillerImage);
     tween(*fillerImage, fillerImage->fillAmount, 1, gazeTriggerTime).onComplete(*this, [this] { trigger(); });
 }
 
-void GazeVRButton::onPointerExit(const PointerEvent& event)
+void GazeVRButton::onPointerExit(const PointerEvent&)
 {
-    Selectable::onPointerExit(event);
     killTweens(*fillerImage);
     tween(*fillerImage, fillerImage->fillAmount, 0, gazeResetTime);
 }
