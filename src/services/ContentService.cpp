@@ -5,6 +5,7 @@
 #include "core/Core.h"
 #include "engine/Engine.h"
 #include "engine/ports/Media.h"
+#include "engine/text/Utf8.h"
 #include "kernel/Guid.h"
 #include "services/StorageService.h"
 #include "services/TextureManager.h"
@@ -27,10 +28,9 @@ std::string prepareQuery(std::string_view text)
     std::string query;
     for (std::size_t index = 0; index < text.size(); ++index) {
         const auto byte = static_cast<unsigned char>(text[index]);
-        const bool continuesCharacter = (byte & 0xC0) == 0x80;
         if (byte == '\n')
             query += "\\n";
-        else if (!continuesCharacter && !text.substr(index).starts_with("\r\n"))
+        else if (!isContinuationByte(text[index]) && !text.substr(index).starts_with("\r\n"))
             query += byte < 0x80 ? text[index] : '?';
     }
     return query;
