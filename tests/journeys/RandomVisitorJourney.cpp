@@ -135,6 +135,12 @@ struct RandomVisitor : testing::Test, Journey {
             release(std::exchange(fingerDown, -1));
         server.heal();
         setNetwork(Reachability::localAreaNetwork);
+        // A page over the tour holds time still, and with it a fade that was under way when it opened: that fade ends
+        // once the visitor closes the page.
+        const auto isHeldByAPage = [this] { return isShowing(UIType::web2DOverlay) && engine.time.scale == 0; };
+        waitFor([&] { return Core::instance() && isUsable() && (isAtRest() || isHeldByAPage()); });
+        if (isHeldByAPage() && canTap("Close"))
+            tap("Close");
         waitFor([this] { return Core::instance() && isAtRest() && isUsable(); });
     }
 

@@ -8,9 +8,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ViewCover.h"
 #include "engine/ui/Text.h"
+#include "kernel/Format.h"
 #include "kernel/KestoException.h"
 #include "tour/Tour.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <turbojpeg.h>
@@ -258,12 +260,18 @@ Journey::~Journey()
 template<typename... Messages>
 void Journey::countWhileOpen()
 {
-    openMessages = 0;
-    const auto count = [this](Notification& note) {
-        ++openMessages;
-        note.onCompletion(*this, [this] { --openMessages; });
+    openMessages.clear();
+    const auto watch = [this]<typename Message>(std::string name) {
+        addHandler<Message>(*this, [this, name](Notification& note) {
+            openMessages.push_back(name);
+            note.onCompletion(*this, [this, name] {
+                // One of an earlier core may finish after the next has cleared the list.
+                if (const auto found = std::ranges::find(openMessages, name); found != openMessages.end())
+                    openMessages.erase(found);
+            });
+        });
     };
-    (addHandler<Messages>(*this, count), ...);
+    (watch.template operator()<Messages>(typeName(typeid(Messages))), ...);
 }
 
 void Journey::start(Departure departure)
@@ -293,7 +301,11 @@ void Journey::waitFor(const std::function<bool()>& condition, Where where)
 {
     if (playUntil(condition))
         return;
-    ADD_FAILURE_AT(where.file_name(), int(where.line())) << "Waited in vain; messages open: " << openMessages;
+    std::string open;
+    for (const std::string& name : openMessages)
+        open += " " + name;
+    ADD_FAILURE_AT(where.file_name(), int(where.line()))
+        << "Waited in vain; messages open:" << (open.empty() ? " none" : open);
     throw KestoException("The journey cannot go on");
 }
 

@@ -72,7 +72,7 @@ public:
     void waitForStop(int stopId, Where = Where::current());
     /// Until no UI is opening or closing, and no fade, scene change or exit is under way.
     void waitForRest(Where = Where::current());
-    bool isAtRest() const { return openMessages == 0; }
+    bool isAtRest() const { return openMessages.empty(); }
 
     /// Until a finger can reach the widget and it has stopped moving, as the display's do only a while after it is
     /// showing. Returns where it is.
@@ -110,7 +110,8 @@ private:
     void countWhileOpen();
 
     const std::filesystem::path mediaFolder;
-    int openMessages = 0;
+    /// The names of the messages that are posted and not yet finished.
+    std::vector<std::string> openMessages;
 };
 
 } // namespace Kesto::Testing
