@@ -1,5 +1,7 @@
 #include "kernel/Unicode.h"
 
+#include "kernel/Format.h"
+
 #include <locale>
 
 namespace Kesto::Helpers {
@@ -36,6 +38,16 @@ std::string capitalize(std::string_view utf8)
     if (!utf8.empty())
         appendUtf8(result, upperCaseOf(takeCodePoint(utf8)));
     return result.append(utf8);
+}
+
+std::string excerpt(std::string_view text, std::size_t most)
+{
+    if (text.size() <= most)
+        return validUtf8(text);
+    std::size_t cut = most;
+    while (cut > 0 && isContinuationByte(text[cut]))
+        --cut;
+    return format("{0}\u2026 ({1:#,#} bytes)", validUtf8(text.substr(0, cut)), text.size());
 }
 
 } // namespace Kesto::Helpers

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "kernel/CircularBuffer.h"
+#include "kernel/Unicode.h"
 #include "kernel/WorkQueue.h"
 
 #include <atomic>
@@ -29,6 +30,9 @@ WorkQueue& loggerQueue()
     return queue;
 }
 
+/// What a server sends reaches some lines; past this, a line gives the start of its message and the whole length.
+constexpr std::size_t longestMessage = 4096;
+
 std::string timeOfDay()
 {
     using namespace std::chrono;
@@ -45,8 +49,11 @@ std::string buildLine(
     LogCategory category, LogLevel level, TraceOverride forced, std::string_view text, FormatArguments arguments)
 {
     try {
-        return format("{0} Kesto [{1}] ({2}) [{3}]: {4}", forced.isSet ? '!' : '-', timeOfDay(), category, level,
-            formatWith(text, arguments));
+        std::string message = formatWith(text, arguments);
+        if (message.size() > longestMessage)
+            message = Helpers::excerpt(message, longestMessage);
+        return format(
+            "{0} Kesto [{1}] ({2}) [{3}]: {4}", forced.isSet ? '!' : '-', timeOfDay(), category, level, message);
     } catch (const FormatError& error) {
         return format("Exception generating log message (\"{0}\"): {1}", text, error);
     }

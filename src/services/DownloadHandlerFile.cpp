@@ -5,8 +5,11 @@
 
 namespace Kesto::Services {
 
-DownloadHandlerFile::DownloadHandlerFile(const std::string& destinationFile, std::function<void()> onDiskError)
+DownloadHandlerFile::DownloadHandlerFile(const std::string& destinationFile, std::string url,
+    std::shared_ptr<DiskRoom> diskRoom, std::function<void()> onDiskError)
     : writer(destinationFile, AssetIdentifier::temporaryPathFor(destinationFile))
+    , url(std::move(url))
+    , diskRoom(std::move(diskRoom))
     , onDiskError(std::move(onDiskError))
 {
 }
@@ -15,12 +18,19 @@ std::error_code DownloadHandlerFile::write(std::string_view bytes)
 {
     VLogger::trace(LogCategory::network, "Received a chunk of {0} bytes", bytes.size());
     isEmpty = isEmpty && bytes.empty();
+    if (!diskRoom->take(bytes.size(), url))
+        return reported(std::make_error_code(std::errc::no_space_on_device));
     return reported(writer.append(bytes));
 }
 
 std::error_code DownloadHandlerFile::finish(const HttpClient::Response& response)
 {
-    return response.succeeded() && !isEmpty ? reported(writer.commit()) : std::error_code();
+    if (!response.succeeded() || isEmpty)
+        return {};
+    const std::error_code error = reported(writer.commit());
+    if (!error)
+        diskRoom->noteStored();
+    return error;
 }
 
 std::error_code DownloadHandlerFile::reported(std::error_code error) const

@@ -2,15 +2,17 @@
 
 #include "engine/Files.h"
 #include "engine/ports/HttpClient.h"
+#include "services/DiskRoom.h"
 
 namespace Kesto::Services {
 
 /// Streams a body into a temporary file beside the destination. Only a whole, non-empty body with a success status
-/// replaces the destination; any other leaves nothing behind.
+/// replaces the destination; any other leaves nothing behind, and so does one that would take the disk's last room.
 class DownloadHandlerFile final : public HttpClient::Sink {
 public:
     /// `onDiskError` runs on the client's thread.
-    DownloadHandlerFile(const std::string& destinationFile, std::function<void()> onDiskError);
+    DownloadHandlerFile(const std::string& destinationFile, std::string url, std::shared_ptr<DiskRoom> diskRoom,
+        std::function<void()> onDiskError);
 
     std::error_code write(std::string_view bytes) override;
     std::error_code finish(const HttpClient::Response&) override;
@@ -19,6 +21,8 @@ private:
     std::error_code reported(std::error_code) const;
 
     Files::Writer writer;
+    const std::string url;
+    const std::shared_ptr<DiskRoom> diskRoom;
     const std::function<void()> onDiskError;
     bool isEmpty = true;
 };

@@ -1,6 +1,7 @@
 #include "services/NativeHttpRequest.h"
 
 #include "engine/Engine.h"
+#include "kernel/Unicode.h"
 #include "kernel/VLogger.h"
 #include "services/DownloadHandlerFile.h"
 #include "services/MediaBundle.h"
@@ -12,6 +13,8 @@ namespace {
 using Verb = HttpCommand::Verb;
 
 constexpr int firstErrorStatus = 400;
+/// Of a body in an error text: enough to tell an error page, and a line that stays readable whatever was sent.
+constexpr std::size_t loggedBodyLength = 1024;
 
 HttpClient::Method methodOf(Verb verb)
 {
@@ -20,17 +23,20 @@ HttpClient::Method methodOf(Verb verb)
     return verb == Verb::post ? HttpClient::Method::post : HttpClient::Method::get;
 }
 
-std::string_view loggedBody(const HttpCommand& command, std::string_view body)
+std::string loggedBody(const HttpCommand& command, std::string_view body)
 {
     if (command.verb == Verb::head)
         return "<EMPTY>";
-    return command.secretParameter.empty() ? body : HttpCommand::secretMask;
+    return command.secretParameter.empty() ? Helpers::excerpt(body, loggedBodyLength)
+                                           : std::string(HttpCommand::secretMask);
 }
 
 } // namespace
 
-NativeHttpRequest::NativeHttpRequest(std::shared_ptr<NetworkService::HttpRequest> request)
+NativeHttpRequest::NativeHttpRequest(
+    std::shared_ptr<NetworkService::HttpRequest> request, std::shared_ptr<DiskRoom> diskRoom)
     : httpRequest(std::move(request))
+    , diskRoom(std::move(diskRoom))
 {
     if (httpRequest->progressMonitor)
         progress = httpRequest->progressMonitor->newProgressTracker(httpRequest->command.url());
@@ -45,15 +51,19 @@ NativeHttpRequest::~NativeHttpRequest()
 HttpClient::Request NativeHttpRequest::buildEngineRequest() const
 {
     const HttpCommand& command = httpRequest->command;
-    HttpClient::Request request{.method = methodOf(command.verb), .url = command.url(), .headers = command.headers()};
+    HttpClient::Request request{.method = methodOf(command.verb),
+        .url = command.url(),
+        .headers = command.headers(),
+        .largestBody = httpRequest->largestBody,
+        .unannouncedLimit = httpRequest->unannouncedLimit};
     if (command.verb == Verb::post) {
         request.body = command.postBody;
         if (!command.contentType.empty())
             request.headers.emplace(request.headers.begin(), "Content-Type", command.contentType);
     }
     if (command.verb != Verb::head && !httpRequest->destinationFile.empty()) {
-        request.sink = std::make_unique<DownloadHandlerFile>(
-            httpRequest->destinationFile, [sender = httpRequest] { sender->couldNotStore = true; });
+        request.sink = std::make_unique<DownloadHandlerFile>(httpRequest->destinationFile, command.loggedUrl(),
+            diskRoom, [sender = httpRequest] { sender->couldNotStore = true; });
     }
     return request;
 }

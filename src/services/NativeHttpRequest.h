@@ -8,13 +8,15 @@ namespace Kesto::Services {
 /// One exchange on the device's HTTP client; destroying it aborts the transfer. Main thread.
 class NativeHttpRequest : public Owner {
 public:
-    explicit NativeHttpRequest(std::shared_ptr<NetworkService::HttpRequest>);
+    /// `diskRoom` is spent by a download into a file.
+    NativeHttpRequest(std::shared_ptr<NetworkService::HttpRequest>, std::shared_ptr<DiskRoom> diskRoom);
     NativeHttpRequest(const NativeHttpRequest&) = delete;
     ~NativeHttpRequest();
 
     /// `onEnd` may destroy this object.
     void start(Completion onEnd);
     bool isFinished() const { return response.has_value(); }
+    bool isToFile() const { return !httpRequest->destinationFile.empty(); }
     std::uint64_t downloadedBytes() const { return engineRequest->receivedBytes(); }
     /// 0 until the server has announced one.
     std::uint64_t contentLength() const { return engineRequest->contentLength(); }
@@ -29,6 +31,7 @@ public:
 private:
     HttpClient::Request buildEngineRequest() const;
 
+    const std::shared_ptr<DiskRoom> diskRoom;
     std::shared_ptr<HttpClient::Exchange> engineRequest;
     std::optional<HttpClient::Response> response;
     std::shared_ptr<ProgressTracker> progress;

@@ -2,6 +2,8 @@
 
 #include "services/NativeHttpRequest.h"
 
+#include <algorithm>
+
 namespace Kesto::Services {
 
 namespace {
@@ -60,8 +62,21 @@ bool NetworkService::handleCancelDownloadsRequest(const std::shared_ptr<CancelDo
 
 void NetworkService::startExchange(std::shared_ptr<HttpRequest> request)
 {
-    inFlightRequests.emplace_back(std::move(request)).start({*this, [this] { poll(); }});
+    if (!request->destinationFile.empty()) {
+        diskRoom->measure();
+        if (!diskRoom->fits(request->knownLength, request->command.loggedUrl()))
+            return endUnbegun(request, ServiceError("No room on the disk for: {0}", request->command.loggedUrl()));
+    }
+    inFlightRequests.emplace_back(std::move(request), diskRoom).start({*this, [this] { poll(); }});
     isAnyInFlight = true;
+}
+
+void NetworkService::endUnbegun(const std::shared_ptr<HttpRequest>& request, ServiceError error)
+{
+    request->error = std::move(error);
+    request->couldNotStore = true;
+    request->hasExchangeEnded = true;
+    returnToService(request);
 }
 
 // The end of an exchange polls by itself; this regular poll is for progress and for cancelling.
@@ -80,6 +95,8 @@ void NetworkService::poll()
     if (inFlightRequests.empty())
         return;
     const bool isCancelling = cancelDownloadsRequested.exchange(false);
+    if (std::ranges::any_of(inFlightRequests, [](const auto& each) { return each.isToFile(); }))
+        diskRoom->measure();
     inFlightRequests.remove_if([&](NativeHttpRequest& exchange) {
         exchange.updateProgress();
         if (isCancelling)

@@ -2,6 +2,7 @@
 
 #include "cache/HttpCommand.h"
 #include "engine/ports/HttpClient.h"
+#include "services/DiskRoom.h"
 #include "services/Service.h"
 
 #include <list>
@@ -41,6 +42,14 @@ public:
         const Handle<MediaBundle> progressMonitor;
         const int serialNumber;
 
+        /// What the reply may bring: no more than it announces, nor than `largestBody`, and where it announces no
+        /// length, than `unannouncedLimit` either.
+        std::uint64_t largestBody = HttpClient::smallReplyLimit;
+        std::uint64_t unannouncedLimit = std::numeric_limits<std::uint64_t>::max();
+        /// The body's length as known from before, or 0. A download into a file that would leave the disk too little
+        /// room is not begun.
+        std::uint64_t knownLength = 0;
+
         /// 0 when no reply began.
         int responseCode = 0;
         HttpClient::Headers responseHeaders;
@@ -68,10 +77,12 @@ private:
     bool handleCancelDownloadsRequest(const std::shared_ptr<CancelDownloadsRequest>&);
 
     void startExchange(std::shared_ptr<HttpRequest>);
+    void endUnbegun(const std::shared_ptr<HttpRequest>&, ServiceError);
     void updateHook();
     void poll();
 
     std::list<NativeHttpRequest> inFlightRequests; // main thread
+    const std::shared_ptr<DiskRoom> diskRoom = std::make_shared<DiskRoom>();
     std::atomic<bool> isAnyInFlight = false;
     std::atomic<bool> isCheckingResponses = false;
     std::atomic<bool> cancelDownloadsRequested = false;

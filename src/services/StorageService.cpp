@@ -56,6 +56,38 @@ std::optional<ServiceError> store(const AssetIdentifier& asset, std::string_view
     return std::nullopt;
 }
 
+constexpr std::uint64_t megabyte = std::uint64_t{1} << 20;
+
+/// A reply held in memory: the content of a location of 2,000 stops is 14 MB.
+constexpr std::uint64_t largestReplyInMemory = 32 * megabyte;
+
+/// What a file may grow to where neither its reply nor its size check gives a length: room for the largest of each
+/// kind that a tour serves.
+std::uint64_t unknownLengthLimit(AssetType type)
+{
+    switch (type) {
+    case AssetType::json:
+        return largestReplyInMemory;
+    case AssetType::audio:
+        return 256 * megabyte;
+    case AssetType::video:
+        return 4096 * megabyte;
+    default:
+        return 64 * megabyte;
+    }
+}
+
+/// A body is held to what its reply announces, else to the length that its size check recorded, else to what its kind
+/// may have; one held in memory is held to what a phone can spare as well.
+void limitBody(HttpRequest& exchange, const AssetIdentifier& asset, bool isStreamed)
+{
+    exchange.knownLength = asset.contentLength();
+    const std::uint64_t kindLimit = unknownLengthLimit(asset.type);
+    exchange.largestBody =
+        isStreamed ? std::numeric_limits<std::uint64_t>::max() : std::min(kindLimit, largestReplyInMemory);
+    exchange.unannouncedLimit = exchange.knownLength > 0 ? exchange.knownLength : kindLimit;
+}
+
 // What the server announced at the sizing may be missing or out of date.
 void recordTrueSize(AssetIdentifier& asset)
 {
@@ -150,23 +182,25 @@ bool StorageService::handleDownloadAssetRequest(const std::shared_ptr<DownloadAs
     return false;
 }
 
-void StorageService::startExchange(const std::shared_ptr<DownloadAssetRequest>& request, bool mayStream)
+void StorageService::startExchange(const std::shared_ptr<DownloadAssetRequest>& request, bool mayStore)
 {
     const AssetIdentifier& asset = *request->assetIdentifier;
-    const bool isCached = asset.forcedCached || core().config.content.userWantsOfflineMode();
+    const bool isCached = mayStore && (asset.forcedCached || core().config.content.userWantsOfflineMode());
     // A reply that has to pass a check waits for it in memory.
-    const bool isStreamed = mayStream && isCached && !request->accepts;
+    const bool isStreamed = isCached && !request->accepts;
     const auto complete = [this, request, isCached](HttpRequest& exchange) {
-        // A full or read-only disk must not keep from the tour what it is waiting to show.
+        // A full or read-only disk, or one without the room that the user keeps, must not keep from the tour what
+        // it is waiting to show: it has it from memory, and the disk is left alone.
         if (exchange.couldNotStore && rawDataRequests.contains(request->assetIdentifier.get()))
             startExchange(request, false);
         else
             completeDownload(*request, exchange, isCached);
     };
     // The bundle expects one transfer for each download.
-    const Handle<MediaBundle> monitor = mayStream ? request->mediaBundle : nullptr;
-    HttpRequest::make(*asset.httpCommand, isStreamed ? asset.absolutePath : "", monitor)
-        ->send(workQueue, *this, complete);
+    const Handle<MediaBundle> monitor = mayStore ? request->mediaBundle : nullptr;
+    const auto exchange = HttpRequest::make(*asset.httpCommand, isStreamed ? asset.absolutePath : "", monitor);
+    limitBody(*exchange, asset, isStreamed);
+    exchange->send(workQueue, *this, complete);
 }
 
 void StorageService::completeDownload(const DownloadAssetRequest& request, HttpRequest& exchange, bool isCached)

@@ -53,7 +53,7 @@ private:
     bool handleRawDataRequest(const std::shared_ptr<RawDataRequest>&);
     bool handleDownloadAssetRequest(const std::shared_ptr<DownloadAssetRequest>&);
 
-    void startExchange(const std::shared_ptr<DownloadAssetRequest>&, bool mayStream = true);
+    void startExchange(const std::shared_ptr<DownloadAssetRequest>&, bool mayStore = true);
     void completeDownload(const DownloadAssetRequest&, NetworkService::HttpRequest&, bool isCached);
     void completeRawData(const DownloadAssetRequest&);
 

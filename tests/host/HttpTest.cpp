@@ -105,7 +105,8 @@ TEST_F(HttpThreaded, GetsHeadsPostsAndStreams)
 TEST_F(HttpThreaded, ATransferThatBreaksStallsOrCannotBeStoredIsAnError)
 {
     policy.stallLimit = 300ms;
-    for (const Failure failure : {Failure::refused, Failure::cutShort, Failure::stall, Failure::stallMidway}) {
+    for (const Failure failure :
+        {Failure::refused, Failure::cutShort, Failure::stall, Failure::stallMidway, Failure::trickle}) {
         server.fail({failure});
         EXPECT_NE(fetch(download()).error, "") << int(failure);
         EXPECT_FALSE(sink->finished);
@@ -118,6 +119,43 @@ TEST_F(HttpThreaded, ATransferThatBreaksStallsOrCannotBeStoredIsAnError)
     sink->writeError = std::make_error_code(std::errc::no_space_on_device);
     EXPECT_NE(fetch(std::move(request)).error.find("No space"), std::string::npos);
     EXPECT_FALSE(sink->finished);
+}
+
+TEST_F(HttpThreaded, ABodyIsHeldToItsLengthAndToWhatItsRequestAllows)
+{
+    const struct {
+        Failure failure;
+        std::uint64_t largestBody;
+        std::uint64_t unannouncedLimit;
+        bool hasSink;
+        bool succeeds;
+    } cases[] = {
+        {Failure::status, page.size(), 0, false, true},
+        {Failure::status, page.size() - 1, 0, false, false},
+        {Failure::noContentLength, page.size(), 0, false, true},
+        {Failure::noContentLength, page.size() - 1, 0, false, false},
+        {Failure::noContentLength, UINT64_MAX, page.size(), true, true},
+        {Failure::noContentLength, UINT64_MAX, page.size() - 1, true, false},
+        {Failure::endless, HttpClient::smallReplyLimit, 0, false, false},
+        {Failure::endless, UINT64_MAX, 2 * page.size(), true, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        // A fault of another path leaves the page's reply as it is, with its length.
+        server.fail({each.failure, each.failure == Failure::status ? "/elsewhere" : "/page"});
+        auto request = each.hasSink ? download() : HttpClient::Request{.url = server.url("/page")};
+        request.largestBody = each.largestBody;
+        if (each.unannouncedLimit > 0)
+            request.unannouncedLimit = each.unannouncedLimit;
+        const auto response = fetch(std::move(request));
+        EXPECT_EQ(response.error.empty(), each.succeeds) << response.error;
+        EXPECT_EQ(each.hasSink && sink->finished, each.hasSink && each.succeeds);
+        // No further than the chunk that crossed the limit.
+        const std::uint64_t limit =
+            std::min(each.largestBody, each.unannouncedLimit ? each.unannouncedLimit : UINT64_MAX);
+        EXPECT_LE(exchange->receivedBytes(), limit + 65'536);
+        server.heal();
+    }
 }
 
 TEST_F(HttpThreaded, RefusesOtherSchemesStrangeCertificatesAndSmuggledHeaders)

@@ -37,6 +37,16 @@ TEST_F(Logger, WritesTheFixedLine)
     EXPECT_THAT(log.lines()[1], testing::MatchesRegex("! Kesto " + time + R"( \(UI\) \[Trace\]: forced)"));
 }
 
+TEST_F(Logger, ALongMessageGivesItsStartAndItsLength)
+{
+    // The cut falls inside the first "é".
+    VLogger::info(
+        LogCategory::network, "Reply: {0}", std::string(4088, 'a') + "\u00E9\u00E9" + std::string(100'000, 'b'));
+    const std::string line = log.lines().at(0);
+    EXPECT_LT(line.size(), 4200u);
+    EXPECT_TRUE(line.ends_with("a\u2026 (104,099 bytes)")) << line.substr(line.size() - 40);
+}
+
 TEST_F(Logger, FiltersByLevelAndCategoryWithoutFormatting)
 {
     VLogger::debug(LogCategory::core, "{0}", Unprintable());

@@ -252,6 +252,29 @@ TEST_F(MediaBundleThreaded, AFileThatTheTourFetchedCountsAndRemovalTakesOnlyWhat
         EXPECT_FALSE(asset->exists());
 }
 
+TEST_F(MediaBundleThreaded, WithoutTheRoomThatTheUserKeepsTheDownloadStaysIncompleteUntilALaterPreparation)
+{
+    server.fail({.path = "film", .method = "GET"});
+    downloadTour();
+    server.heal();
+    const std::uint64_t storedBytes = bundle->processedBytes.value();
+
+    device.freeMegabytes = core().config.content.diskSpaceRequirement();
+    server.forgetRequests();
+    downloadTour();
+    EXPECT_EQ(bundle->status.value(), Status::inProgress);
+    EXPECT_EQ(bundle->processedBytes.value(), storedBytes) << "what was stored stays";
+    for (const auto& request : server.requests("film"))
+        EXPECT_NE(request.method, "GET");
+    EXPECT_EQ(log.count("Downloads stop while they would leave less than"), 1);
+    expectOnlyWholeFiles();
+
+    device.freeMegabytes += 64;
+    downloadTour();
+    EXPECT_EQ(bundle->status.value(), Status::complete);
+    expectOnlyWholeFiles();
+}
+
 TEST_F(MediaBundleThreaded, RemovalWaitsForTheFileUnderWay)
 {
     stallInTheFilm();

@@ -10,6 +10,7 @@ using namespace Services;
 using Sample::Failure;
 using HttpRequest = NetworkService::HttpRequest;
 using RawDataRequest = StorageService::RawDataRequest;
+using DownloadAssetRequest = StorageService::DownloadAssetRequest;
 using Mode = StorageService::DataCacheMode;
 using NetworkThreaded = ServicesTest;
 using StorageThreaded = ServicesTest;
@@ -75,6 +76,80 @@ TEST_F(NetworkThreaded, CancellingEndsWhatIsInFlightOrElseTheNextExchange)
     complete(NetworkService::CancelDownloadsRequest::make());
     EXPECT_EQ(errorOf(complete(HttpRequest::make(get("/generate_204")))), "Request cancelled.");
     EXPECT_EQ(complete(HttpRequest::make(get("/generate_204")))->responseCode, 204);
+}
+
+TEST_F(NetworkThreaded, AnEndlessReplyInMemoryEndsAtItsLimitAndItsErrorTextStaysShort)
+{
+    server.route("/echo", Sample::Reply{.status = 500, .body = std::string(50'000, '\xFF')});
+    const std::string error = errorOf(complete(HttpRequest::make(get("/echo"))));
+    EXPECT_TRUE(error.ends_with("\u2026 (50,000 bytes)")) << error;
+    EXPECT_LT(error.size(), 3 * 1024 + 100) << "a kilobyte of replaced bytes, and the words around it";
+    EXPECT_NE(error.find("\uFFFD"), std::string::npos);
+
+    // The content comes through the storage service, and the session replies straight from the network service.
+    server.route("/reply", Sample::Reply{.body = "{}"});
+    server.fail({Failure::endless, "/reply"});
+    const auto content = assetAt("/reply", "Institution.json", AssetType::json);
+    const auto parses = [](std::string_view) { return true; };
+    const std::string contentError = errorOf(complete(RawDataRequest::make(content, Mode::updateOnly, parses)));
+    EXPECT_NE(contentError.find("longer than the 33554432 bytes"), std::string::npos) << contentError;
+    const std::string sessionError = errorOf(complete(HttpRequest::make(get("/reply"))));
+    EXPECT_NE(sessionError.find("longer than the 1048576 bytes"), std::string::npos) << sessionError;
+    for (const std::string& line : log.lines())
+        EXPECT_LT(line.size(), 5000u);
+}
+
+TEST_F(StorageThreaded, ADownloadEndsAtTheLengthAnnouncedElseSizedElseAllowedForItsKind)
+{
+    const std::string body(100'000, 'n');
+    server.route("/file", Sample::Reply{.body = body});
+    server.fail({Failure::endless, "/file", "GET"});
+    const auto asset = assetAt("/file", "a.jpg");
+    ASSERT_FALSE(asset->setContentLength(body.size()));
+    EXPECT_NE(
+        errorOf(complete(DownloadAssetRequest::make(asset))).find("longer than the 100000 bytes"), std::string::npos);
+    EXPECT_EQ(cachedFiles("Inst"), Lines{"i1/Image/a.size"});
+
+    const auto unsized = assetAt("/file", "b.jpg");
+    EXPECT_NE(errorOf(complete(DownloadAssetRequest::make(unsized))).find("longer than the 67108864 bytes"),
+        std::string::npos);
+    EXPECT_EQ(cachedFiles("Inst"), Lines{"i1/Image/a.size"});
+
+    // What the reply announces counts over what was recorded before.
+    server.heal();
+    ASSERT_FALSE(asset->setContentLength(10));
+    EXPECT_FALSE(complete(DownloadAssetRequest::make(asset))->error);
+    EXPECT_EQ(asset->readBytes(), body);
+}
+
+TEST_F(StorageThreaded, ADownloadLeavesTheRoomThatTheUserKeepsAndTheTourStillGetsWhatItShows)
+{
+    const int kept = core().config.content.diskSpaceRequirement();
+    server.route("/big", Sample::Reply{.body = std::string(3 << 20, 'b')});
+    server.route("/small", Sample::Reply{.body = "small"});
+    const auto stored = assetAt("/small", "stored.jpg");
+    EXPECT_FALSE(complete(DownloadAssetRequest::make(stored))->error);
+    device.freeMegabytes = kept + 2;
+
+    const auto sized = assetAt("/big", "sized.jpg");
+    ASSERT_FALSE(sized->setContentLength(3 << 20));
+    EXPECT_NE(errorOf(complete(DownloadAssetRequest::make(sized))), "");
+    EXPECT_TRUE(server.requests("/big").empty()) << "a file known not to fit is not begun";
+
+    server.fail({Failure::noContentLength, "/big"});
+    const auto unsized = assetAt("/big", "unsized.jpg");
+    EXPECT_NE(errorOf(complete(DownloadAssetRequest::make(unsized))), "");
+    EXPECT_EQ(server.requests("/big").size(), 1u);
+    EXPECT_EQ(log.count("Downloads stop while they would leave less than"), 1);
+
+    const auto shown = complete(RawDataRequest::make(assetAt("/big", "shown.jpg"), Mode::updateOnly));
+    EXPECT_FALSE(shown->error);
+    EXPECT_EQ(shown->dataAsString().size(), 3u << 20);
+    EXPECT_EQ(cachedFiles("Inst"), (Lines{"i1/Image/sized.size", "i1/Image/stored.jpg", "i1/Image/stored.size"}));
+
+    device.freeMegabytes = kept + 8;
+    EXPECT_FALSE(complete(DownloadAssetRequest::make(unsized))->error);
+    EXPECT_EQ(unsized->readBytes()->size(), 3u << 20);
 }
 
 TEST_F(StorageThreaded, TheCacheModeAndTheNetworkDecideWhereTheBytesComeFrom)

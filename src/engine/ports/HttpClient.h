@@ -3,6 +3,7 @@
 #include "engine/Owner.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +15,8 @@
 namespace Kesto {
 
 /// HTTP and HTTPS, redirects included, and no other scheme. Certificates are always verified, and an exchange
-/// that moves no byte for 30 s fails. Main thread; the transfers themselves run on the client's own.
+/// fails when it moves less than 1 KB in 30 s, or when its reply brings more than its request allows. Main thread;
+/// the transfers themselves run on the client's own.
 class HttpClient {
 public:
     enum class Method { head, get, post };
@@ -54,6 +56,10 @@ public:
         std::string sessionToken;
     };
 
+    /// What a reply kept in memory may bring unless the request says otherwise: enough for the small replies of the
+    /// analytics services, a probe or a settings file.
+    static constexpr std::uint64_t smallReplyLimit = std::uint64_t{1} << 20;
+
     struct Request {
         Method method = Method::get;
         std::string url{};
@@ -62,6 +68,11 @@ public:
         /// Without one, the reply's body is kept in memory.
         std::unique_ptr<Sink> sink{};
         std::optional<Signature> signature{};
+        /// A body never brings more than its Content-Length, nor more than `largestBody`; one whose length is not
+        /// announced, no more than `unannouncedLimit` either. Past that the exchange fails.
+        std::uint64_t largestBody = smallReplyLimit;
+        /// A length known from before, or a limit for what is asked for.
+        std::uint64_t unannouncedLimit = std::numeric_limits<std::uint64_t>::max();
     };
 
     /// A view of one request under way, for any thread. Dropping it does not abort the request.

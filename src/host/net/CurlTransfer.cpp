@@ -6,9 +6,6 @@ namespace Kesto::Host {
 
 namespace {
 
-/// A reply that is kept in memory is content or one picture; an endless one must not take the app down.
-constexpr size_t largestBodyInMemory = size_t{512} << 20;
-
 std::string_view withoutBlanks(std::string_view text)
 {
     constexpr std::string_view blanks = " \t\r\n";
@@ -48,7 +45,7 @@ void CurlTransfer::begin(CURLM* multi)
     curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, errorText);
 
-    lastMovement = std::chrono::steady_clock::now();
+    progressTime = std::chrono::steady_clock::now();
     if (curl_multi_add_handle(multi, easy.get()) != CURLM_OK)
         end(multi, CURLE_FAILED_INIT);
 }
@@ -90,7 +87,7 @@ bool CurlTransfer::setHeaders()
 
 void CurlTransfer::receiveHeader(std::string_view line)
 {
-    lastMovement = std::chrono::steady_clock::now();
+    headerBytes += line.size();
     if (line.starts_with("HTTP/"))
         response.headers.clear();
     else if (const size_t colon = line.find(':'); colon != std::string_view::npos)
@@ -100,18 +97,32 @@ void CurlTransfer::receiveHeader(std::string_view line)
 bool CurlTransfer::receiveBody(std::string_view bytes)
 {
     // Not at the headers, where it could still be the length of a redirect's page.
-    if (received == 0)
+    if (received == 0) {
         announced = static_cast<std::uint64_t>(std::max<curl_off_t>(Curl::contentLength(easy.get()), 0));
+        if (announced > request.largestBody) {
+            response.error = "The reply announces " + std::to_string(announced) + " bytes, more than the "
+                + std::to_string(request.largestBody) + " that it may have";
+            return false;
+        }
+    }
     received += bytes.size();
+    if (received > bodyLimit()) {
+        response.error = "The reply is longer than the " + std::to_string(bodyLimit()) + " bytes that it may have";
+        return false;
+    }
 
     if (request.sink)
         noteSinkError(request.sink->write(bytes));
-    else if (received > largestBodyInMemory)
-        response.error = "The reply is too large";
     else
         response.body += bytes;
-    lastMovement = std::chrono::steady_clock::now();
     return response.error.empty();
+}
+
+std::uint64_t CurlTransfer::bodyLimit() const
+{
+    if (announced > 0)
+        return std::min<std::uint64_t>(announced, request.largestBody);
+    return std::min(request.unannouncedLimit, request.largestBody);
 }
 
 void CurlTransfer::noteSinkError(std::error_code error)
@@ -123,11 +134,14 @@ void CurlTransfer::noteSinkError(std::error_code error)
 bool CurlTransfer::hasStalled()
 {
     const auto now = std::chrono::steady_clock::now();
-    curl_off_t sentByNow = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_SIZE_UPLOAD_T, &sentByNow);
-    if (std::exchange(sent, sentByNow) != sentByNow)
-        lastMovement = now;
-    return now - lastMovement > policy.stallLimit;
+    curl_off_t sent = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+    const std::uint64_t moved = headerBytes + received + static_cast<std::uint64_t>(std::max<curl_off_t>(sent, 0));
+    if (moved - progressBytes >= policy.leastProgress) {
+        progressBytes = moved;
+        progressTime = now;
+    }
+    return now - progressTime > policy.stallLimit;
 }
 
 void CurlTransfer::end(CURLM* multi, CURLcode result)

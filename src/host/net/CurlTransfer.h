@@ -34,6 +34,7 @@ private:
     bool setHeaders();
     void receiveHeader(std::string_view line);
     bool receiveBody(std::string_view bytes);
+    std::uint64_t bodyLimit() const;
     void noteSinkError(std::error_code);
 
     HttpClient::Request request;
@@ -42,8 +43,10 @@ private:
     Curl::List headerLines;
     Curl::Easy easy{nullptr, curl_easy_cleanup};
     char errorText[CURL_ERROR_SIZE]{};
-    curl_off_t sent = 0;
-    std::chrono::steady_clock::time_point lastMovement;
+    std::uint64_t headerBytes = 0;
+    /// When the transfer last made `leastProgress`, and how much it had moved by then.
+    std::chrono::steady_clock::time_point progressTime;
+    std::uint64_t progressBytes = 0;
 
     std::atomic<std::uint64_t> received = 0;
     std::atomic<std::uint64_t> announced = 0;

@@ -144,6 +144,31 @@ private:
         if (body->size == 0)
             return;
 
+        if (failure == Failure::endless && !headOnly) {
+            response.set_chunked_content_provider(
+                reply.contentType, [body, holds = delivery.holdsAfter](size_t, httplib::DataSink& sink) {
+                    if (!body->send(body->size, sink))
+                        return false;
+                    const std::string zeros(256 * 1024, '\0');
+                    while (holds(std::chrono::milliseconds(0))) {
+                        if (!sink.write(zeros.data(), zeros.size()))
+                            return false;
+                    }
+                    return false;
+                });
+            return;
+        }
+        if (failure == Failure::trickle && !headOnly) {
+            response.set_content_provider(body->size, reply.contentType,
+                [body, holds = delivery.holdsAfter](size_t, size_t size, httplib::DataSink& sink) {
+                    for (; size > 0 && holds(std::chrono::milliseconds(100)); --size) {
+                        if (!body->send(1, sink))
+                            return false;
+                    }
+                    return body->send(size, sink);
+                });
+            return;
+        }
         if (failure == Failure::noContentLength) {
             response.set_chunked_content_provider(reply.contentType, [body](size_t, httplib::DataSink& sink) {
                 const bool sent = body->send(body->size, sink);

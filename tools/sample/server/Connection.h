@@ -2,6 +2,7 @@
 
 #include "server/Exchange.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -15,6 +16,8 @@ struct Delivery {
     Reply reply;
     std::optional<Failure> failure{};
     std::function<bool()> stall{}; ///< Blocks for as long as a stall lasts; false when the reply is not to go on.
+    /// Waits for as long as it is given or until the server is healed, and says whether the fault still holds.
+    std::function<bool(std::chrono::milliseconds)> holdsAfter{};
 };
 
 /// Speaks HTTPS on `socket` until either side ends the connection. HEAD and Range are handled here.

@@ -42,6 +42,8 @@ enum class Failure {
     stallMidway, ///< The same, after half the body.
     noContentLength, ///< The usual reply, chunked.
     captivePortal, ///< Status 200 with a sign-in page.
+    endless, ///< The usual reply, chunked, and after it zeros without end until the server is healed. HEAD as usual.
+    trickle, ///< The usual reply, a byte of it every tenth of a second until the server is healed.
 };
 
 } // namespace Kesto::Sample

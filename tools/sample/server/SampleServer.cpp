@@ -136,7 +136,14 @@ struct Server::State {
             return {{fault->status, "text/html", "<h1>Something went wrong</h1>"}};
         if (fault->failure == Failure::captivePortal)
             return {{200, "text/html", "<h1>Sign in to use this network</h1>"}};
-        return {reply(request), fault->failure, [this, since = healings] { return stall(since); }};
+        return {reply(request), fault->failure, [this, since = healings] { return stall(since); },
+            [this, since = healings](std::chrono::milliseconds time) { return holdsAfter(since, time); }};
+    }
+
+    bool holdsAfter(int since, std::chrono::milliseconds time)
+    {
+        std::unique_lock lock(mutex);
+        return !stallsMayEnd.wait_for(lock, time, [&] { return healings != since || !switchedOn; });
     }
 
     bool stall(int since)
