@@ -117,6 +117,8 @@ void GlobalState::loadLanguages(const std::vector<Language>& languages)
 
 void GlobalState::addLanguage(LanguageName language)
 {
+    // A language that a location names twice is loaded and offered once, and does not end the loading halfway, which
+    // would leave the location without the languages after it.
     if (!fontFor(language)) {
         VLogger::error(LogCategory::content, "{0} Language is not Supported", language);
     } else if (!hasFont(language)) {

@@ -48,6 +48,8 @@ DeepLinkManager::Values DeepLinkManager::parseServiceLinkParameters(const DeepLi
 
 DeepLinkManager::Values DeepLinkManager::parseURI(std::string_view uri)
 {
+    // A "?" separates as well, so that the first parameter of the query counts like the others: a link whose query
+    // begins with its institution would otherwise lose it.
     DeepLinks::Parameters followers;
     std::string_view previous;
     for (std::size_t begin = 0; begin <= uri.size();) {

@@ -51,18 +51,23 @@ std::optional<char32_t> referencedCharacter(std::string_view name)
     return entity->codePoint;
 }
 
-/// The double-quoted value at the start of what follows an attribute's name.
+/// The quoted value at the start of what follows an attribute's name. Single quotes are as good as double ones in
+/// HTML, and an address in them would otherwise be lost to its link.
 std::optional<std::string_view> quotedValue(std::string_view text)
 {
     skipSpace(text);
     skip(text, "=");
     skipSpace(text);
-    if (!skip(text, "\"") || text.find('"') == notFound)
+    if (text.empty() || (text[0] != '"' && text[0] != '\''))
         return std::nullopt;
-    return text.substr(0, text.find('"'));
+    const size_t end = text.find(text[0], 1);
+    if (end == notFound)
+        return std::nullopt;
+    return text.substr(1, end - 1);
 }
 
-/// A decoded reference must not end the link tag early, so the characters that could are percent-encoded.
+/// A decoded reference must not end the link tag early, so the characters that could are percent-encoded: the link
+/// still leads where its author wrote, and what follows it stays text.
 void appendAddress(std::string& richText, std::string_view address)
 {
     richText += "=\"";
@@ -92,6 +97,7 @@ void appendTag(std::string& richText, std::string_view tag, std::string_view lin
         richText += "</link></color>";
     } else if (!closing && spaced && skip(tag, "href")) {
         richText.append("<color=").append(linkColor).append("><link");
+        // The address is kept as written, an "href" inside it too: taking the word out would change where it leads.
         if (const auto address = quotedValue(tag))
             appendAddress(richText, *address);
         richText += '>';
@@ -121,6 +127,8 @@ std::string toHTMLStripped(std::string_view html, std::string_view linkColor)
     return richText + decodeHtmlChars(html);
 }
 
+// Each reference is decoded once, and the reading goes on after what it became. Decoding again what decoding made would
+// turn the "&lt;" that an escaped "&amp;lt;" leaves into a bracket, where the author meant the reference to be shown.
 std::string decodeHtmlChars(std::string_view text)
 {
     std::string result;

@@ -32,6 +32,8 @@ KernelContext* KernelContext::current()
 void KernelContext::addFrameUpdateListener(const Owner& owner, IUpdatable& listener)
 {
     VLogger::trace(LogCategory::core, "Adding frame update listener: {0}", listener);
+    // The list is looked at when the unit runs, not at the call: a listener added twice before a drain would otherwise
+    // be updated twice a frame, and one removed and added again would be dropped although it was added last.
     mainQueue.dispatch(owner, [this, entry = FrameListener{owner.lifetime(), &listener}] {
         if (std::ranges::find(frameUpdateListeners, entry) == frameUpdateListeners.end())
             frameUpdateListeners.push_back(entry);

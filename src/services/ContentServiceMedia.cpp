@@ -135,7 +135,6 @@ void ContentService::startNormalDownloads(const std::shared_ptr<DownloadMediaReq
     while (!waiting.empty() && request->assetsDownloading < concurrentDownloadRequests) {
         startDownload(request, waiting.front(), false);
         waiting.pop_front();
-        VLogger::info(LogCategory::content, "Normal Assets Remaining Queue : {0}", waiting.size());
     }
 }
 
@@ -169,8 +168,13 @@ void ContentService::completeDownload(const std::shared_ptr<DownloadMediaRequest
     if (request->isCancelled()) {
         VLogger::info(LogCategory::content, "Download Request Canceled");
         request->finish();
-    } else
-        continueDownloading(request);
+        return;
+    }
+    // The queue is told only where a normal file hands on to the next, not where the first of them starts.
+    const std::size_t queued = request->normalAssets.size();
+    continueDownloading(request);
+    if (!wasPreferred && request->normalAssets.size() < queued)
+        VLogger::info(LogCategory::content, "Normal Assets Remaining Queue : {0}", request->normalAssets.size());
 }
 
 } // namespace Kesto::Services

@@ -42,7 +42,9 @@ TEST(HtmlText, TurnsLinksIntoColouredLinkTagsWithTheirWholeAddress)
         {R"(< a  href = "page?href=1&amp;b" id="c">x</ a >)",
             R"(<color=#01B4D5><link="page?href=1&b">x</link></color>)"},
         {R"(<a href="a&quot;&gt;&lt;b">)", R"(<color=#01B4D5><link="a%22%3E%3Cb">)"},
-        {R"(<a href='x' title="y">Map</a>)", "<color=#01B4D5><link>Map</link></color>"},
+        {R"(<a href='x' title="y">Map</a>)", R"(<color=#01B4D5><link="x">Map</link></color>)"},
+        {R"(<a href = 'say "hi"&#39;'>)", R"(<color=#01B4D5><link="say %22hi%22'">)"},
+        {R"(<a href='x">Map</a>)", "<color=#01B4D5><link>Map</link></color>"},
         {R"(<a target="_blank" href="x">Map</a>)", "Map</link></color>"},
     });
 }

@@ -27,14 +27,14 @@ protected:
     {
         for (const auto& [path, body] : media)
             server.route(path, Sample::Reply{.body = body});
-        const std::string payload = format(R"({{"data": {{"institutions": {{"inst_id": 42, "locations": [{{
+        tourPayload = format(R"({{"data": {{"institutions": {{"inst_id": 42, "locations": [{{
             "loc_id": 7, "privacy": "public", "cover_photo": {{"full": "{0}/cover.jpg"}},
             "stops": [{{"stopid": 1, "main_media_id": 40, "main_media_type": "panorama",
                 "descriptions": [{{"language": "English", "audio_url": "{0}/talk.mp3"}}]}}],
             "panoramas": [{{"id": 40, "stopid": 1, "largeurl": "{0}/large.jpg", "smallurl": "{0}/small.jpg"}}],
             "videos": [{{"id": 12, "playback_type": "flat", "url": "{0}/film.mp4"}}] }}] }} }} }})",
             server.url("/tour"));
-        server.route(Sample::Paths::graphQL, Sample::Reply{.body = payload});
+        server.route(Sample::Paths::graphQL, Sample::Reply{.body = tourPayload});
     }
 
     ~MediaBundleThreaded() override { bundle.reset(); }
@@ -119,6 +119,7 @@ protected:
     const std::map<std::string, std::string> media{{"/tour/small.jpg", std::string(2000, 's')},
         {"/tour/large.jpg", std::string(4000, 'l')}, {"/tour/cover.jpg", std::string(3000, 'c')},
         {"/tour/talk.mp3", std::string(1000, 't')}, {"/tour/film.mp4", std::string(40'000, 'f')}};
+    std::string tourPayload;
     std::shared_ptr<QKContent::Institution> institution;
     std::shared_ptr<MediaBundle> bundle;
 };
@@ -158,6 +159,36 @@ TEST_F(MediaBundleThreaded, SizesThenDownloadsInOrderIntoTheCachesLayout)
     downloadTour();
     EXPECT_EQ(bundle->status.value(), Status::complete);
     EXPECT_TRUE(server.requests("/tour/").empty());
+}
+
+TEST_F(MediaBundleThreaded, TheRemainingQueueIsToldOnlyWhenANormalFileHandsOnToTheNext)
+{
+    VLogger::overrideCategory(LogCategory::content, LogLevel::info);
+    const auto remainingCounts = [&](std::size_t firstLine) {
+        std::vector<int> counts;
+        const Lines lines = log.lines();
+        for (auto line = lines.begin() + firstLine; line != lines.end(); ++line) {
+            if (const auto at = line->find("Normal Assets Remaining Queue : "); at != line->npos)
+                counts.push_back(std::stoi(line->substr(at + 32)));
+        }
+        return counts;
+    };
+    // With the film as its main medium, the stop has no panorama to prefer, and all five files are normal.
+    std::string atTheFilm = tourPayload;
+    const std::string_view panorama = R"("main_media_id": 40, "main_media_type": "panorama")";
+    atTheFilm.replace(atTheFilm.find(panorama), panorama.size(), R"("main_media_id": 12, "main_media_type": "video")");
+
+    const std::tuple<const char*, std::string, std::vector<int>> runs[] = {
+        {"at the panorama", tourPayload, {1, 0}}, {"at the film", atTheFilm, {3, 2, 1, 0}}};
+    for (const auto& [start, payload, counts] : runs) {
+        SCOPED_TRACE(start);
+        server.route(Sample::Paths::graphQL, Sample::Reply{.body = payload});
+        const std::size_t firstLine = log.lines().size();
+        downloadTour();
+        EXPECT_EQ(bundle->status.value(), Status::complete);
+        EXPECT_EQ(remainingCounts(firstLine), counts);
+        remove_all(storageRoot() / "Inst");
+    }
 }
 
 TEST_F(MediaBundleThreaded, PreparingMarksTheInstitutionButOnlyADownloadIsReported)
