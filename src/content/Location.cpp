@@ -108,8 +108,8 @@ MediaItem* Location::addMediaItem(const MediaKey& key, MediaRecord record, int s
     if (item->type == MediaType::photo && item->stopId != 0)
         photosByStop[item->stopId].push_back(item);
     assetIdentifiers.push_back(bestAssetOf(item));
-    if (item->mediaAssets.size() > 1)
-        assetIdentifiers.push_back(lowestAssetOf(item));
+    if (auto lowest = lowestAssetOf(item); lowest != assetIdentifiers.back())
+        assetIdentifiers.push_back(std::move(lowest));
     return item;
 }
 

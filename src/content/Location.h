@@ -65,7 +65,8 @@ public:
     const Kesto::AssetPath assetPath;
     /// Every item that was added, in that order.
     std::vector<std::unique_ptr<MediaItem>> mediaItems;
-    /// The download set: the best and the lowest asset of every item. Two files may have one URL.
+    /// The download set: the best and the lowest asset of every item, once when they are one file. Two items' files
+    /// may have one URL.
     std::vector<std::shared_ptr<Kesto::AssetIdentifier>> assetIdentifiers;
     /// Highest sort order first.
     std::vector<ActionItem> actionItems;

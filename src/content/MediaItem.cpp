@@ -211,8 +211,16 @@ private:
             add(AssetQuality::low, previewUrl);
     }
 
+    /// A quality whose URL an earlier one has takes that one's file, named after the earlier quality, so that it is
+    /// fetched and stored once and is there whichever of the two is asked for.
     bool add(AssetQuality quality, const std::string& url)
     {
+        for (const auto& [held, asset] : item.mediaAssets) {
+            if (asset.assetIdentifier->url() == url) {
+                item.mediaAssets.insert_or_assign(quality, MediaAsset{asset.assetIdentifier, quality});
+                return true;
+            }
+        }
         auto asset = MediaAsset::create({item.type, fileId, item.associatedType}, assetPath, url, quality, forceCached);
         if (asset)
             item.mediaAssets.insert_or_assign(quality, std::move(*asset));

@@ -22,7 +22,8 @@ using MediaRecord = std::variant<const QKDataModel::Video*, const QKDataModel::P
     const QKDataModel::ObjMediaItem*, const QKDataModel::Description*, const QKDataModel::CoverPhoto*,
     const QKDataModel::Location*, const QKSearchDataModel::Institution*>;
 
-/// One video, photo, audio clip or panorama, with a file for each quality that it comes in. It has at least one.
+/// One video, photo, audio clip or panorama, with a file for each quality that it comes in; qualities of one URL share
+/// their file. It has at least one.
 class MediaItem final : public ContentItem {
 public:
     /// Null, with a log line, when the record yields nothing to show.

@@ -118,14 +118,14 @@ TEST_F(ContentTree, BuildsAStopWithItsElements)
     EXPECT_EQ(lowestAssetOf(lake.associatedPano)->filename, "Photo-Video-20-Low.jpg");
 }
 
-TEST_F(ContentTree, BothFilesOfOneUrlAreInTheDownloadSet)
+TEST_F(ContentTree, TwoQualitiesOfOneUrlAreOneFileInTheDownloadSet)
 {
-    Names files;
+    std::vector<std::string> files;
     for (const auto& asset : location(smallLocation).assetIdentifiers) {
         if (asset->url() == "http://h.example/22.mp4")
-            files.insert(asset->filename);
+            files.push_back(asset->filename);
     }
-    EXPECT_EQ(files, (Names{"Video-22-Low.mp4", "Video-22-Undefined.mp4"}));
+    EXPECT_EQ(files, std::vector<std::string>{"Video-22-Undefined.mp4"});
 }
 
 TEST_F(ContentTree, LeavesOutOnlyTheUnusableStops)

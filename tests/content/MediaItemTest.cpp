@@ -74,6 +74,21 @@ TEST_F(MediaItems, AHotspotRecordServesAsVideoPhotoPanoramaOrCover)
     EXPECT_EQ(assets({video, 4}, &record, smallDevice), "Video/Video-4-Low.mp4=1024_30_2");
 }
 
+TEST_F(MediaItems, QualitiesOfOneUrlShareOneFile)
+{
+    auto record = pictured<QKDataModel::HotspotMediaItem>();
+    record.itemId = 4;
+    record.externalUrl = host + "s";
+    record.video = {6, "", "", "flat", host + "6.mp4"};
+    EXPECT_EQ(assets({video, 4}, &record), "Video/Video-6-Undefined.mp4=6.mp4 Video/Video-6-Undefined.mp4=6.mp4");
+    EXPECT_EQ(assets({photo, 9, video}, &record),
+        "Image/Photo-Video-4-Undefined.jpg=s Image/Photo-Video-4-Undefined.jpg=s Image/Photo-Video-4-Medium.jpg=m "
+        "Image/Photo-Video-4-High.jpg=l");
+
+    const auto film = MediaItem::create(AssetPath::forInstitution(1), {video, 4}, &record);
+    EXPECT_EQ(bestAssetOf(film.get()), lowestAssetOf(film.get()));
+}
+
 TEST_F(MediaItems, PanoramasComeWithAPreview)
 {
     const auto record = pictured<QKDataModel::Panorama>();

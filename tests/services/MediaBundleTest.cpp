@@ -189,6 +189,58 @@ TEST_F(MediaBundleThreaded, TheRemainingQueueIsToldOnlyWhenANormalFileHandsOnToT
         EXPECT_EQ(remainingCounts(firstLine), counts);
         remove_all(storageRoot() / "Inst");
     }
+
+TEST_F(MediaBundleThreaded, QualitiesOfOneAddressShareAFileAndOnlyTwoItemsOnOneAreReported)
+{
+    // The panorama's preview and the flat hotspot film's low quality come from the same address as the best one;
+    // a hall photo and a hotspot photo, two items, are one picture on the server.
+    const std::map<std::string, std::string> shared{{"/tour/pano.jpg", std::string(4000, 'p')},
+        {"/tour/clip.mp4", std::string(20'000, 'v')}, {"/tour/twice.jpg", std::string(500, 'w')}};
+    for (const auto& [path, body] : shared)
+        server.route(path, Sample::Reply{.body = body});
+    server.route(Sample::Paths::graphQL,
+        Sample::Reply{.body = format(R"({{"data": {{"institutions": {{"inst_id": 42, "locations": [{{
+            "loc_id": 7, "privacy": "public", "cover_photo": {{"full": "{0}/cover.jpg"}},
+            "stops": [{{"stopid": 1, "main_media_id": 40, "main_media_type": "panorama"}}],
+            "photos": [{{"photoid": 30, "largeurl": "{0}/twice.jpg"}}],
+            "panoramas": [{{"id": 40, "stopid": 1, "largeurl": "{0}/pano.jpg", "smallurl": "{0}/pano.jpg",
+                "hotspots": [
+                    {{"id": 101, "media_items": [{{"item_type": "video", "item_id": 22,
+                        "video": {{"id": 22, "playback_type": "flat", "url": "{0}/clip.mp4"}}}}]}},
+                    {{"id": 102, "media_items": [{{"item_type": "photo", "item_id": 31,
+                        "external_url": "{0}/twice.jpg"}}]}}] }}] }}] }} }} }})",
+                          server.url("/tour"))});
+    downloadTour();
+
+    const auto& location = *institution->orderedLocations.at(0);
+    for (const auto* item : {location.getMediaItem({QKContent::MediaType::video, 22}),
+             location.getMediaItem({QKContent::MediaType::panorama, 40})}) {
+        ASSERT_TRUE(item);
+        const auto file = bestAssetOf(item)->assetUrl();
+        EXPECT_TRUE(file && file->starts_with("file://")) << item->toString();
+        EXPECT_EQ(lowestAssetOf(item)->assetUrl(), file) << item->toString();
+    }
+    for (const char* path : {"/tour/pano.jpg", "/tour/clip.mp4"}) {
+        Lines asked;
+        for (const auto& request : server.requests(path))
+            asked.push_back(request.method);
+        EXPECT_EQ(asked, (Lines{"HEAD", "GET"})) << path;
+    }
+    EXPECT_EQ(cachedFiles("Inst/i42/Loc/i7"),
+        (Lines{"Image/Panorama-40-High.jpg", "Image/Panorama-40-High.size", "Image/Photo-30-High.jpg",
+            "Image/Photo-30-High.size", "Image/Photo-31-High.jpg", "Image/Photo-31-High.size", "Image/Photo-7-High.jpg",
+            "Image/Photo-7-High.size", "Video/Video-22-Undefined.mp4", "Video/Video-22-Undefined.size"}));
+    EXPECT_EQ(bundle->status.value(), Status::complete);
+    EXPECT_EQ(bundle->toString(), "<DownloadProgressMonitor 5/5 items (100%), 28,000/28,000 bytes (100%)>");
+
+    Lines reported;
+    for (const std::string& line : log.lines()) {
+        if (line.find("Duplicate asset for download") != line.npos)
+            reported.push_back(line);
+    }
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("Photo-30-High.jpg"), std::string::npos) << reported[0];
+    EXPECT_NE(reported[0].find("Photo-31-High.jpg"), std::string::npos) << reported[0];
 }
 
 TEST_F(MediaBundleThreaded, PreparingMarksTheInstitutionButOnlyADownloadIsReported)
