@@ -17,6 +17,13 @@ constexpr float idleSeconds = 3;
 constexpr float refocusSeconds = 2;
 constexpr float followRate = 5;
 
+/// Level, at the yaw of the head's slow orientation, which only a large step of the head moves: a bar that waits to be
+/// called up keeps still while the head merely trembles.
+Quat restingYaw()
+{
+    return fromEuler({0, core().globalState.headOrientationLF.value().y, 0});
+}
+
 } // namespace
 
 CalledUpPanel& CalledUpPanel::make(Node& parent)
@@ -58,13 +65,12 @@ void CalledUpPanel::update()
 {
     if (isAwake)
         return;
-    const Quat headYaw = fromEuler({0, core().globalState.headOrientationHF.value().y, 0});
-    node().localRotation = lerp(node().localRotation, headYaw, engine().time.delta * followRate);
+    node().localRotation = lerp(node().localRotation, restingYaw(), engine().time.delta * followRate);
 }
 
 void CalledUpPanel::appear()
 {
-    faceHeadYaw(node());
+    node().localRotation = restingYaw();
     killTweens(*group);
     group->alpha = 1;
     group->node().setActive(true);
@@ -74,7 +80,7 @@ void CalledUpPanel::fadeIn(float duration)
 {
     // It may have faded away by itself, and stayed behind.
     if (!group->node().isActive())
-        faceHeadYaw(node());
+        node().localRotation = restingYaw();
     isAwake = true;
     group->node().setActive(true);
     killTweens(*group);

@@ -264,6 +264,31 @@ TEST_F(Head, TheEditorLooksAroundWithAltAndRollsWithTheArrows)
     }
 }
 
+TEST_F(Head, InTheEditorASwitchKeepsThePitchAndRollOfTheKeys)
+{
+    device.facts.kind = DeviceKind::editorMac;
+    start();
+    holdKey(Key::leftAlt);
+    display.send(MouseMoveEvent{.delta = {100, 50}});
+    frames();
+    releaseKey(Key::leftAlt);
+    key(Key::rightArrow);
+    const Vec3 keyed = offset();
+    ASSERT_EQ(keyed.z, 90);
+
+    for (const ViewMode mode : {ViewMode::vr, ViewMode::phone}) {
+        switchTo(mode);
+        play(1);
+        EXPECT_EQ(core().globalState.viewMode.value(), mode);
+        EXPECT_EQ(offset(), keyed);
+        EXPECT_NEAR(pitch(), -15, 0.05f);
+        EXPECT_NEAR(yaw(), 30, 0.05f);
+        EXPECT_NEAR(toEuler(Camera::main()->node().worldRotation()).z, 90, 0.05f);
+        EXPECT_EQ(display.headset.loadedDevice, mode == ViewMode::vr ? "Cardboard" : "None")
+            << "the phone's viewer is not loaded again";
+    }
+}
+
 } // namespace
 
 } // namespace Kesto::Testing

@@ -351,6 +351,28 @@ TEST_F(VrJourney, TheVideoBarPausesMutesAndSkips)
     EXPECT_TRUE(root().getInChildren<Main3DUINavigationView>()->isVisible());
 }
 
+TEST_F(VrJourney, ALookDownWhileTheBarUnfoldsCallsItUpAndItFadesAwayAsACalledUpBarDoes)
+{
+    start({lakeside, jetty});
+    waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
+    post<Notify::Pause>(playingVideo(), 0.0f);
+    // The bar begins to unfold as the view mode changes, under the switch's cover.
+    post<Notify::ChangeViewMode>(ViewMode::vr);
+    play(1);
+    turnHead(0, 28);
+    play(1.5);
+    ASSERT_TRUE(shows<Video3DUIView>("Mute"));
+
+    // A bar that had only unfolded would stay.
+    play(4);
+    EXPECT_FALSE(shows<Video3DUIView>("Mute")) << "3 s after its fade-in";
+    turnHead(0, 0);
+    play(1);
+    turnHead(0, 28);
+    play(1);
+    EXPECT_TRUE(shows<Video3DUIView>("Mute"));
+}
+
 TEST_F(VrJourney, AModeSwitchAtAnyMomentLeavesTheRightInterfaceShowing)
 {
     startAt(greatCourt);

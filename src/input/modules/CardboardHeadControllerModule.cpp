@@ -107,7 +107,8 @@ Routine CardboardHeadControllerModule::loadDevice(bool enableVR)
     loadKeepingYaw(enableVR ? cardboardDevice : noDevice);
     co_await nextFrame();
     engine().ports.xr->setEnabled(enableVR);
-    resetOffset(core().globalState.headOffsetRotation.value().y);
+    if (!isEditor())
+        resetOffset(core().globalState.headOffsetRotation.value().y);
     if (enableVR)
         co_return;
 
@@ -117,10 +118,13 @@ Routine CardboardHeadControllerModule::loadDevice(bool enableVR)
         loadKeepingYaw(cardboardDevice);
 }
 
-// The yaw passes from the eye to the offset in one step, so a switch that is cut short cannot lose it.
+// The yaw passes from the eye to the offset in one step, so a switch that is cut short cannot lose it. The editor has
+// no head to carry over, and its offset holds the pitch and the roll that the keys gave it.
 void CardboardHeadControllerModule::loadKeepingYaw(const std::string& device)
 {
-    const float trackedYaw = isEditor() ? 0 : eyeAngles().y;
+    if (isEditor())
+        return engine().ports.xr->loadDevice(device);
+    const float trackedYaw = eyeAngles().y;
     engine().ports.xr->loadDevice(device);
     resetOffset(core().globalState.headOffsetRotation.value().y + trackedYaw);
 }

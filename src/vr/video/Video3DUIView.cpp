@@ -52,7 +52,7 @@ void Video3DUIView::setVisibility(bool visible, Completion onComplete)
         onComplete();
     });
     if (core().globalState.viewMode != ViewMode::vr || !model) {
-        choreography.dropCallbacks();
+        stopChoreography();
         panel->isInitted = false;
         leave();
     } else if (visible) {
@@ -67,9 +67,15 @@ void Video3DUIView::setVisibility(bool visible, Completion onComplete)
 
 void Video3DUIView::perform(Routine routine)
 {
-    choreography.dropCallbacks();
+    stopChoreography();
     setIcon(*playPause->face, playIcon());
     Kesto::startRoutine(choreography, std::move(routine));
+}
+
+void Video3DUIView::stopChoreography()
+{
+    choreography.dropCallbacks();
+    isFolding = false;
 }
 
 Routine Video3DUIView::reveal(Completion onComplete)
@@ -103,6 +109,7 @@ Routine Video3DUIView::reveal(Completion onComplete)
 
 Routine Video3DUIView::fold(Completion onComplete)
 {
+    isFolding = true;
     panel->isInitted = false;
     panel->isAwake = false;
     killTweens(*panel->group);
@@ -120,13 +127,16 @@ Routine Video3DUIView::fold(Completion onComplete)
     sizeTo(panel->background->node(), {0, CalledUpPanel::barHeight}, Cadence::longer);
     fadeTo(*panel->background, 0, Cadence::longer);
     co_await seconds(Cadence::longer);
+    isFolding = false;
     onComplete();
 }
 
 void Video3DUIView::callUp(bool isWanted)
 {
-    // With no bar to bring it back, a hidden reticle would stay hidden.
-    if (!isVisible() || !panel->isInitted || isWanted == panel->isAwake)
+    // A bar that is still unfolding is called up like one that has been dismissed. One that is folding away is not:
+    // its fade-in would hide the reticle by itself a few seconds later, and with no bar to bring it back, a hidden
+    // reticle would stay hidden.
+    if (!isVisible() || isFolding || isWanted == panel->isAwake)
         return;
     post<SetReticleState>(isWanted ? ReticleState::normal : ReticleState::hidden);
     if (isWanted)

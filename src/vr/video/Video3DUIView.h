@@ -16,11 +16,12 @@ public:
 private:
     void initSelf() override;
     void materializeSelf() override;
-    void dematerializeSelf() override { choreography.dropCallbacks(); }
+    void dematerializeSelf() override { stopChoreography(); }
 
     Routine reveal(Completion onComplete);
     Routine fold(Completion onComplete);
     void perform(Routine);
+    void stopChoreography();
     void callUp(bool isWanted);
     Icon playIcon() const;
 
@@ -37,6 +38,7 @@ private:
     Notify::VideoState videoState = Notify::VideoState::undefined;
     /// Of the reveal or the folding that is under way.
     Owner choreography;
+    bool isFolding = false;
 };
 
 class Video3DUIController final : public Controller<VideoUIModel, Video3DUIView, I3DUIController> {};
