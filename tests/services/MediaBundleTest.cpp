@@ -189,6 +189,7 @@ TEST_F(MediaBundleThreaded, TheRemainingQueueIsToldOnlyWhenANormalFileHandsOnToT
         EXPECT_EQ(remainingCounts(firstLine), counts);
         remove_all(storageRoot() / "Inst");
     }
+}
 
 TEST_F(MediaBundleThreaded, QualitiesOfOneAddressShareAFileAndOnlyTwoItemsOnOneAreReported)
 {
