@@ -28,6 +28,10 @@ void PanoramaController::initSelf()
     addListener(&PanoramaController::handleRequestUI);
     addListener(&PanoramaController::handleDismissUI);
     addListener<ExitLocation>(&PanoramaController::stopPresenting);
+    // The end of the last pause of the sound does not choose the narration again. It is chosen for the language in
+    // force whenever the stop is loaded and whenever the language changes, so choosing it again for that language would
+    // change nothing; choosing it for the language of the last change seen, which is none until the visitor picks one,
+    // would silence every stop whose clip arrives after the scene change has given back its pause.
 }
 
 void PanoramaController::materializeSelf()

@@ -94,6 +94,18 @@ TEST_F(NarrationJourney, ClipThatArrivesUnderAScreenWaitsForIt)
     EXPECT_TRUE(staysSilent(english, 1));
 }
 
+TEST_F(NarrationJourney, ClipThatArrivesAfterTheLastPauseEndedStillPlays)
+{
+    server.fail({Sample::Failure::stall, "cherry-walk-en", "GET"});
+    startAt(cherryWalk);
+    openSceneList();
+    post<DismissUI>(UIType::sceneNavigation);
+    EXPECT_EQ(pauses(), 0);
+
+    server.heal();
+    waitToHear(english);
+}
+
 TEST_F(NarrationJourney, FadesBackInEvenFromTheMiddleOfAFadeOut)
 {
     startListening();

@@ -112,7 +112,7 @@ TEST_F(OptionsJourney, AfterAStartWithNoNetworkItTellsWhatIsOnTheDevice)
     }
 }
 
-TEST_F(OptionsJourney, LinksOpenOutsideAndTheViewStaysStillUntilItCloses)
+TEST_F(OptionsJourney, LinksOpenOutsideAndTheViewStaysStillUntilTheCloseControlIsTapped)
 {
     openOptions();
     tap("Privacy");
@@ -123,6 +123,9 @@ TEST_F(OptionsJourney, LinksOpenOutsideAndTheViewStaysStillUntilItCloses)
     const Vec3 facing = core().globalState.headOrientationHF;
     drag({640, 330}, {900, 330});
     EXPECT_EQ(core().globalState.headOrientationHF.value(), facing);
+    tap({160, 360});
+    play(1);
+    EXPECT_TRUE(isShowing(UIType::options)) << "a tap beside the panel leaves it up";
     tap("Options/Close");
     waitForClosed(UIType::options);
     drag({640, 330}, {900, 330});

@@ -108,7 +108,7 @@ void HotspotIcon::showDistanceFromGaze(float distance)
 void HotspotIcon::playDefault()
 {
     startSequence();
-    appear();
+    appear(Cadence::normal);
     fadeGlyph(restingGlyphAlpha);
 
     ring->size = snugRing;
@@ -124,7 +124,7 @@ void HotspotIcon::playDefault()
 void HotspotIcon::playPan()
 {
     startSequence();
-    appear();
+    appear(Cadence::longer);
     fadeGlyph(1);
     moveRing(snugRing, 1, Cadence::longer);
 }
@@ -132,7 +132,7 @@ void HotspotIcon::playPan()
 void HotspotIcon::playHover()
 {
     startSequence();
-    appear();
+    appear(Cadence::longer);
     fadeGlyph(1);
     moveRing(1, 0, Cadence::longer);
 }
@@ -140,7 +140,7 @@ void HotspotIcon::playHover()
 void HotspotIcon::playPress()
 {
     startSequence();
-    appear();
+    appear(Cadence::normal);
     fadeGlyph(1);
     ring->size = snugRing;
     ring->alpha = 1;
@@ -150,7 +150,7 @@ void HotspotIcon::playPress()
 void HotspotIcon::playVisited()
 {
     startSequence();
-    appear();
+    appear(Cadence::normal);
     fadeGlyph(restingGlyphAlpha);
     moveRing(1, 0, Cadence::normal);
     badge->show(Cadence::longer);
@@ -173,11 +173,11 @@ void HotspotIcon::startSequence()
 }
 
 /// Part of every sequence that shows the icon, since any of them may cut the one short that began to.
-void HotspotIcon::appear()
+void HotspotIcon::appear(float growSeconds)
 {
     currentSequence.insert(0, fadeTo(*iconCanvasGroup, 1, Cadence::quick))
         .insert(0, fadeTo(*hoverCanvasGroup, 1, Cadence::quick))
-        .insert(0, scaleTo(*rootTransform, rootScale, Cadence::normal));
+        .insert(0, scaleTo(*rootTransform, rootScale, growSeconds));
 }
 
 void HotspotIcon::fadeGlyph(float alpha)

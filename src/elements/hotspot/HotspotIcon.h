@@ -40,7 +40,7 @@ private:
     void onDisable() override { pulse.kill(); }
 
     void startSequence();
-    void appear();
+    void appear(float growSeconds);
     void fadeGlyph(float alpha);
     void moveRing(float size, float alpha, float duration);
 

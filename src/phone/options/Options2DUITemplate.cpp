@@ -17,9 +17,9 @@ void Options2DUIView::buildTemplate()
 {
     Node& root = node();
     root.rect().stretch();
-    const Completion close(*this, [this] { dismiss(); });
     fadeOverlay = &shape(root, "Fade Overlay", Color::black(0));
-    tapArea(fadeOverlay->node(), close);
+    // Takes the taps beside the panel, so that nothing below hears them; only the close control dismisses the screen.
+    fadeOverlay->node().add<HitArea>();
 
     Node& sheet = panel(root, "Options", {Anchor::center, {400, 248}}).node();
     content = &sheet.add<CanvasGroup>();
@@ -27,7 +27,8 @@ void Options2DUIView::buildTemplate()
 
     Node& header = box(sheet, "Header", {Anchor::topStretch, {0, Theme::barHeight}});
     label(header, "Heading", Theme::heading, {.inset = {padding, 0}}, "Options");
-    iconButton(header, "Close", Icon::close, {Anchor::right, {}, {Theme::gap, 0}}, close, Style::bare);
+    iconButton(header, "Close", Icon::close, {Anchor::right, {}, {Theme::gap, 0}}, {*this, [this] { dismiss(); }},
+        Style::bare);
     shape(header, "Rule", Theme::hairline, {Anchor::bottomStretch, {0, 1}});
 
     Node& setting = box(sheet, "Setting", {Anchor::topStretch, {0, 116}, {padding, Theme::barHeight + Theme::gap}});
