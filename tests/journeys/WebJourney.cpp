@@ -303,9 +303,91 @@ TEST_F(WebJourney, AStrangersMessagesAreIgnored)
     EXPECT_FALSE(core().config.user.hasRegistered());
     pressBackTwice();
     EXPECT_EQ(stopId(), Tour::cherryWalk);
+    EXPECT_EQ(log.count("page message"), 2);
 
     open(webHost + "/page");
     waitForStop(Tour::greatCourt);
+}
+
+/// Once the navigations have had time to reach the app, the body turns `color`.
+std::string settlingTo(const std::string& color)
+{
+    return "await fetch(location.origin + '/generate_204'); await new Promise(resolve => setTimeout(resolve, 50));"
+           "document.body.style.background = '"
+        + color + "';";
+}
+
+/// Over the whole of its document, and opening a new window.
+const std::string link =
+    "<a target=_blank href='kesto://message?event=registration&amp;userType=stranger&amp;isComplete=1'"
+    " style='display: block; height: 100vh'></a>";
+
+/// A frame over the upper half of the page.
+std::string frameOf(const std::string& url)
+{
+    return "<iframe src='" + url + "' style='display: block; border: 0; width: 100%; height: 50vh'></iframe>";
+}
+
+TEST_F(WebJourney, APageThatFramesAStrangerCannotSpeak)
+{
+    // The same server by another name is another origin.
+    const std::string webHost = server.url();
+    const std::string stranger = "https://localhost" + webHost.substr(webHost.rfind(':'));
+    server.route("/frame",
+        html(link + R"(<script>
+        onload = async () => {
+            location = 'kesto://message?event=registration&userType=stranger&isComplete=1';
+            )"
+            + settlingTo("#0f0") + R"(
+            parent.postMessage('spoken', '*');
+        };
+        onclick = async () => {
+            )"
+            + settlingTo("#0f0") + R"(
+            try { top.location = 'kesto://message?event=stopchanged&stopid=1001'; } catch (error) {}
+            )"
+            + settlingTo("#00f") + R"(
+        };</script>)"));
+    server.route("/page",
+        html(frameOf(stranger + "/frame") + R"(<script>
+        onmessage = async () => { location = 'kesto://message?event=stopchanged&stopid=1001'; )"
+            + settlingTo("#0f0") + R"( };
+        </script>)"));
+    // The web view lets the test's certificate through for a host only where its top document has been, so the visit
+    // passes the stranger's first.
+    server.route("/way", html("<script>location = '" + server.url("/page") + "'</script>"));
+    startAt(Tour::cherryWalk);
+    open(stranger + "/way");
+    waitForColor(at(0.5f, 0.25f), green);
+    waitForColor(at(0.5f, 0.75f), green);
+    tap(at(0.5f, 0.25f));
+    waitForColor(at(0.5f, 0.25f), blue);
+
+    EXPECT_FALSE(core().config.user.hasRegistered());
+    EXPECT_FALSE(UserRecords::instance().general.userRole.value());
+    EXPECT_EQ(stopId(), Tour::cherryWalk);
+    EXPECT_TRUE(isShowing(UIType::web2DOverlay));
+    EXPECT_EQ(log.count("page message"), 4);
+}
+
+TEST_F(WebJourney, ANewWindowCannotSpeakButThePageCan)
+{
+    server.route("/frame", html(""));
+    server.route("/page",
+        html(frameOf("/frame") + link + R"(<script>onclick = async () => {
+        )" + settlingTo("#fff")
+            + R"(
+        location = 'kesto://message?event=stopchanged&stopid=1001';
+    }</script>)"));
+    startAt(Tour::cherryWalk);
+    open(server.url("/page"));
+    waitForColor(at(0.5f, 0.75f), Color::white());
+    play(1);
+    tap(at(0.5f, 0.75f));
+    waitForStop(Tour::greatCourt);
+    EXPECT_FALSE(core().config.user.hasRegistered());
+    EXPECT_FALSE(UserRecords::instance().general.userRole.value());
+    EXPECT_EQ(log.count("page message"), 1);
 }
 
 TEST_F(WebJourney, APageThatFailsSaysSoAndCanBeClosed)

@@ -24,6 +24,16 @@ public:
 
     using Message = std::map<std::string, std::string>;
 
+    /// Who navigated to a message, as near as the browser engine can tell: it names no frame of a navigation.
+    enum class Sender {
+        /// The document at `address()`, or a frame in it of the same origin, which could as well have made it navigate.
+        document,
+        /// The document at `address()` or any frame in it, since a document of another origin has been framed there.
+        documentOrStranger,
+        /// Whoever asked for a new window.
+        newWindow,
+    };
+
     virtual ~WebPage() = default;
 
     virtual State state() const = 0;
@@ -42,8 +52,8 @@ public:
     virtual void type(const std::string& text) = 0;
     virtual void goBack() = 0;
 
-    /// The document at `address()` navigated to `kesto://message?key=value&...`. Any document can.
-    Signal<const Message&> messageReceived;
+    /// A navigation to `kesto://message?key=value&...`, other than a server's redirect, went nowhere.
+    Signal<const Message&, Sender> messageReceived;
 };
 
 /// The device's browser engine. Pages run in its sandbox, read no local files, and need a valid certificate.

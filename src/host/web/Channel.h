@@ -32,7 +32,7 @@ struct Packet {
         committed, ///< text is the address of the document that is there now
         picture, ///< of x by y
         failed, ///< text says why
-        message, ///< text is keys and values in turn, each ended by a zero byte
+        message, ///< x is a `WebPage::Sender`; text is keys and values in turn, each ended by a zero byte
     };
 
     struct Numbers {

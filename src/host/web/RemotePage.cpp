@@ -96,7 +96,7 @@ void RemotePage::handle(const Packet& packet)
         currentState = State::failed;
         return writeLog("A web page failed: " + packet.text);
     case Kind::message:
-        return messageReceived.emit(unpack(packet.text));
+        return messageReceived.emit(unpack(packet.text), Sender(int(packet.numbers.x)));
     default:
         return;
     }

@@ -10,6 +10,7 @@
 #include "core/Core.h"
 #include "engine/Engine.h"
 #include "kernel/KestoException.h"
+#include "kernel/VLogger.h"
 #include "phone/StopAnalytics.h"
 #include "phone/web/WebView.h"
 
@@ -89,7 +90,8 @@ void NativeWebOverlayView::open()
     backButtonEventsReceived = 0;
     webView->shouldClose.connect(*this, dismiss);
     webView->backKeyPressed.connect(*this, [this] { onWebViewBackButtonPressed(); });
-    webView->messageReceived().connect(*this, [this](const auto& message) { onWebViewMessageReceived(message); });
+    webView->messageReceived().connect(
+        *this, [this](const auto& message, WebPage::Sender sender) { onWebViewMessageReceived(message, sender); });
     holdTime(true);
     postAnalyticsOpenEvent();
 }
@@ -125,10 +127,12 @@ void NativeWebOverlayView::onWebViewBackButtonPressed()
         dismiss();
 }
 
-void NativeWebOverlayView::onWebViewMessageReceived(const WebPage::Message& message)
+void NativeWebOverlayView::onWebViewMessageReceived(const WebPage::Message& message, WebPage::Sender sender)
 {
-    if (!webView->isShowingPageOf(core().config.deployment.webHost))
+    if (const std::string_view refusal = refusalOf(sender); !refusal.empty()) {
+        VLogger::warning(LogCategory::ui, "Ignored a page message {0}", refusal);
         return;
+    }
     const auto event = message.find("event");
     if (event == message.end())
         throw KestoException("Message did not contain event");
@@ -136,6 +140,19 @@ void NativeWebOverlayView::onWebViewMessageReceived(const WebPage::Message& mess
         handleStopChanged(message);
     else if (event->second == "registration")
         handleRegistration(message);
+}
+
+/// Only the web host's own page speaks: not a page of another origin, nor one that frames another origin's, since the
+/// web view cannot tell which of them navigated, nor whoever asks for a new window.
+std::string_view NativeWebOverlayView::refusalOf(WebPage::Sender sender) const
+{
+    if (sender == WebPage::Sender::newWindow)
+        return "from a new window";
+    if (!webView->isShowingPageOf(core().config.deployment.webHost))
+        return "from a page of another origin than the web host";
+    if (sender == WebPage::Sender::documentOrStranger)
+        return "from a page that frames one of another origin";
+    return {};
 }
 
 void NativeWebOverlayView::handleStopChanged(const WebPage::Message& message)

@@ -9,7 +9,7 @@ namespace Kesto::MVC {
 class WebView;
 
 /// One web page over the whole screen: the registration form, the map or a call to action. The app's time stands still
-/// while it is open. It does what a page's messages ask only when the page is the web host's own.
+/// while it is open. It does what a page's messages ask only when the page is the web host's own, and speaks alone.
 class NativeWebOverlayView final : public View<NativeWebOverlayModel>, public I2DUIView {
 public:
     void setVisibility(bool visible, Completion onComplete) override;
@@ -21,7 +21,9 @@ private:
     Routine close(Completion onComplete);
     void holdTime(bool);
     void onWebViewBackButtonPressed();
-    void onWebViewMessageReceived(const WebPage::Message&);
+    void onWebViewMessageReceived(const WebPage::Message&, WebPage::Sender);
+    /// Empty when the sender may speak.
+    std::string_view refusalOf(WebPage::Sender) const;
     void handleStopChanged(const WebPage::Message&);
     void handleRegistration(const WebPage::Message&);
     void postAnalyticsOpenEvent() const;

@@ -18,7 +18,7 @@ public:
     /// Whether the document that is there came from `origin`, which is a scheme and a host, with or without a port.
     bool isShowingPageOf(std::string_view origin) const;
 
-    Signal<const WebPage::Message&>& messageReceived() { return page->messageReceived; }
+    Signal<const WebPage::Message&, WebPage::Sender>& messageReceived() { return page->messageReceived; }
     Signal<> shouldClose;
     /// After the page has gone back in its history, if it could.
     Signal<> backKeyPressed;

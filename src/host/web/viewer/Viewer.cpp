@@ -1,5 +1,6 @@
 #include "host/web/viewer/Viewer.h"
 
+#include "engine/ports/WebViews.h"
 #include "host/web/viewer/Browser.h"
 #include "host/web/viewer/MadeUpInput.h"
 
@@ -29,6 +30,17 @@ bool isMessage(std::string_view url)
 {
     const std::string_view path = url.substr(0, url.find_first_of("?#"));
     return path == "kesto://message" || path == "kesto://message/";
+}
+
+/// Scheme, host and port, in lower case; empty for an address of no host, whose document has no origin to share.
+std::string originOf(const std::string& url)
+{
+    const Owned<GUri, g_uri_unref> parts(g_uri_parse(url.c_str(), G_URI_FLAGS_SCHEME_NORMALIZE, nullptr));
+    if (!parts || !g_uri_get_host(parts.get()) || !*g_uri_get_host(parts.get()))
+        return {};
+    const std::string origin = std::string(g_uri_get_scheme(parts.get())) + "://" + g_uri_get_host(parts.get()) + ":"
+        + std::to_string(g_uri_get_port(parts.get()));
+    return takeString(g_ascii_strdown(origin.c_str(), -1));
 }
 
 } // namespace
@@ -205,9 +217,15 @@ gboolean Viewer::onDecidePolicy(WebKitPolicyDecision* decision, WebKitPolicyDeci
 bool Viewer::allowsNavigation(WebKitNavigationAction* action, bool wantsNewWindow)
 {
     const std::string url = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    // A redirect is the word of whichever server was asked, not of the document that is there.
-    if (isMessage(url) && !webkit_navigation_action_is_redirect(action))
-        channel.send({.kind = Kind::message, .text = packQuery(url)});
+    // A redirect is the word of whichever server was asked, not of the document that is there. Nor does the engine
+    // say which frame navigated, so the app is told whether a stranger's could have.
+    if (isMessage(url) && !webkit_navigation_action_is_redirect(action)) {
+        using Sender = WebPage::Sender;
+        const Sender sender = wantsNewWindow ? Sender::newWindow
+            : framesStranger                 ? Sender::documentOrStranger
+                                             : Sender::document;
+        channel.send({.kind = Kind::message, .numbers = {float(sender)}, .text = packQuery(url)});
+    }
     if (wantsNewWindow && hasScheme(url, {"http", "https"}) && webkit_navigation_action_is_user_gesture(action))
         webkit_web_view_load_uri(view, url.c_str());
     return !wantsNewWindow && hasScheme(url, {"http", "https", "about", "blob", "data"});
@@ -216,8 +234,13 @@ bool Viewer::allowsNavigation(WebKitNavigationAction* action, bool wantsNewWindo
 bool Viewer::allowsResponse(WebKitResponsePolicyDecision* decision)
 {
     const bool canShow = webkit_response_policy_decision_is_mime_type_supported(decision);
-    if (!webkit_response_policy_decision_is_main_frame_main_resource(decision))
+    if (!webkit_response_policy_decision_is_main_frame_main_resource(decision)) {
+        // Every document that comes into a frame, at any depth, is asked about here before its scripts can run.
+        const std::string url = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(decision));
+        const std::string origin = originOf(url);
+        framesStranger = framesStranger || origin.empty() || origin != originOf(address);
         return canShow;
+    }
     // A server's own error page would offer no way out.
     const guint status = webkit_uri_response_get_status_code(webkit_response_policy_decision_get_response(decision));
     if (status >= 400)
@@ -232,6 +255,7 @@ void Viewer::onLoadChanged(WebKitLoadEvent event)
     if (event == WEBKIT_LOAD_COMMITTED) {
         address = webkit_web_view_get_uri(view);
         hasArrived = true;
+        framesStranger = false;
         channel.send({.kind = Kind::committed, .text = address});
         callAfter<&Viewer::reveal>(longestArrivalMilliseconds);
     } else if (event == WEBKIT_LOAD_FINISHED && hasArrived) {

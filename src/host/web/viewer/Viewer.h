@@ -60,6 +60,8 @@ private:
     std::string address;
     /// Whether that document has come since the last `load` or failure.
     bool hasArrived = false;
+    /// Whether a document of another origin than that one has come into one of its frames, which may have gone since.
+    bool framesStranger = false;
     std::map<std::string, int> triesByHost;
     guint waitingCall = 0;
     bool hasStarted = false;
