@@ -42,12 +42,18 @@ std::string capitalize(std::string_view utf8)
 
 std::string excerpt(std::string_view text, std::size_t most)
 {
-    if (text.size() <= most)
-        return validUtf8(text);
-    std::size_t cut = most;
-    while (cut > 0 && isContinuationByte(text[cut]))
-        --cut;
-    return format("{0}\u2026 ({1:#,#} bytes)", validUtf8(text.substr(0, cut)), text.size());
+    const auto lastBoundary = [](std::string_view within, std::size_t at) {
+        while (at > 0 && at < within.size() && isContinuationByte(within[at]))
+            --at;
+        return at;
+    };
+    const std::size_t cut = lastBoundary(text, std::min(most, text.size()));
+    std::string shown = validUtf8(text.substr(0, cut));
+    if (cut == text.size() && shown.size() <= most)
+        return shown;
+    // A malformed byte grows as it is replaced.
+    shown.resize(lastBoundary(shown, std::min(most, shown.size())));
+    return format("{0}\u2026 ({1:#,#} bytes)", shown, text.size());
 }
 
 } // namespace Kesto::Helpers

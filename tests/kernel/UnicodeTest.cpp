@@ -22,4 +22,5 @@ TEST(Unicode, AnExcerptEndsBetweenCharactersAndSaysWhatWasCut)
     EXPECT_EQ(excerpt("short \xFF", 10), "short \uFFFD");
     EXPECT_EQ(excerpt("ab\u00E9cd", 3), "ab\u2026 (6 bytes)");
     EXPECT_EQ(excerpt(std::string(1500, 'x'), 1024), std::string(1024, 'x') + "\u2026 (1,500 bytes)");
+    EXPECT_EQ(excerpt(std::string(8, '\0'), 7), "\uFFFD\uFFFD\u2026 (8 bytes)") << "no longer for what it replaced";
 }

@@ -83,7 +83,7 @@ TEST_F(NetworkThreaded, AnEndlessReplyInMemoryEndsAtItsLimitAndItsErrorTextStays
     server.route("/echo", Sample::Reply{.status = 500, .body = std::string(50'000, '\xFF')});
     const std::string error = errorOf(complete(HttpRequest::make(get("/echo"))));
     EXPECT_TRUE(error.ends_with("\u2026 (50,000 bytes)")) << error;
-    EXPECT_LT(error.size(), 3 * 1024 + 100) << "a kilobyte of replaced bytes, and the words around it";
+    EXPECT_LT(error.size(), 1024 + 100) << "a kilobyte of replaced bytes, and the words around it";
     EXPECT_NE(error.find("\uFFFD"), std::string::npos);
 
     // The content comes through the storage service, and the session replies straight from the network service.
