@@ -30,7 +30,7 @@ bool DiskRoom::take(std::uint64_t bytes, std::string_view url)
 
 bool DiskRoom::fits(std::uint64_t bytes, std::string_view url)
 {
-    if (bytesLeft > 0 && static_cast<std::uint64_t>(bytesLeft) >= bytes)
+    if (const std::int64_t left = bytesLeft; left > 0 && static_cast<std::uint64_t>(left) >= bytes)
         return true;
     warn(url);
     return false;

@@ -62,7 +62,7 @@ constexpr std::uint64_t megabyte = std::uint64_t{1} << 20;
 constexpr std::uint64_t largestReplyInMemory = 32 * megabyte;
 
 /// What a file may grow to where neither its reply nor its size check gives a length: room for the largest of each
-/// kind that a tour serves.
+/// kind that a tour serves. None is less than what a reply in memory may have.
 std::uint64_t unknownLengthLimit(AssetType type)
 {
     switch (type) {
@@ -82,10 +82,8 @@ std::uint64_t unknownLengthLimit(AssetType type)
 void limitBody(HttpRequest& exchange, const AssetIdentifier& asset, bool isStreamed)
 {
     exchange.knownLength = asset.contentLength();
-    const std::uint64_t kindLimit = unknownLengthLimit(asset.type);
-    exchange.largestBody =
-        isStreamed ? std::numeric_limits<std::uint64_t>::max() : std::min(kindLimit, largestReplyInMemory);
-    exchange.unannouncedLimit = exchange.knownLength > 0 ? exchange.knownLength : kindLimit;
+    exchange.largestBody = isStreamed ? std::numeric_limits<std::uint64_t>::max() : largestReplyInMemory;
+    exchange.unannouncedLimit = exchange.knownLength > 0 ? exchange.knownLength : unknownLengthLimit(asset.type);
 }
 
 // What the server announced at the sizing may be missing or out of date.
