@@ -18,7 +18,7 @@ std::error_code DownloadHandlerFile::write(std::string_view bytes)
 {
     VLogger::trace(LogCategory::network, "Received a chunk of {0} bytes", bytes.size());
     isEmpty = isEmpty && bytes.empty();
-    if (!diskRoom->take(bytes.size(), url))
+    if (diskRoom && !diskRoom->take(bytes.size(), url))
         return reported(std::make_error_code(std::errc::no_space_on_device));
     return reported(writer.append(bytes));
 }
@@ -28,7 +28,7 @@ std::error_code DownloadHandlerFile::finish(const HttpClient::Response& response
     if (!response.succeeded() || isEmpty)
         return {};
     const std::error_code error = reported(writer.commit());
-    if (!error)
+    if (!error && diskRoom)
         diskRoom->noteStored();
     return error;
 }

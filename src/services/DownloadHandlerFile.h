@@ -10,7 +10,7 @@ namespace Kesto::Services {
 /// replaces the destination; any other leaves nothing behind, and so does one that would take the disk's last room.
 class DownloadHandlerFile final : public HttpClient::Sink {
 public:
-    /// `onDiskError` runs on the client's thread.
+    /// Without `diskRoom` the body takes what room the disk has. `onDiskError` runs on the client's thread.
     DownloadHandlerFile(const std::string& destinationFile, std::string url, std::shared_ptr<DiskRoom> diskRoom,
         std::function<void()> onDiskError);
 

@@ -36,7 +36,7 @@ std::string loggedBody(const HttpCommand& command, std::string_view body)
 NativeHttpRequest::NativeHttpRequest(
     std::shared_ptr<NetworkService::HttpRequest> request, std::shared_ptr<DiskRoom> diskRoom)
     : httpRequest(std::move(request))
-    , diskRoom(std::move(diskRoom))
+    , diskRoom(httpRequest->keepsRoom ? std::move(diskRoom) : nullptr)
 {
     if (httpRequest->progressMonitor)
         progress = httpRequest->progressMonitor->newProgressTracker(httpRequest->command.url());

@@ -62,7 +62,7 @@ bool NetworkService::handleCancelDownloadsRequest(const std::shared_ptr<CancelDo
 
 void NetworkService::startExchange(std::shared_ptr<HttpRequest> request)
 {
-    if (!request->destinationFile.empty()) {
+    if (request->keepsRoom) {
         diskRoom->measure();
         if (!diskRoom->fits(request->knownLength, request->command.loggedUrl()))
             return endUnbegun(request, ServiceError("No room on the disk for: {0}", request->command.loggedUrl()));
@@ -95,7 +95,7 @@ void NetworkService::poll()
     if (inFlightRequests.empty())
         return;
     const bool isCancelling = cancelDownloadsRequested.exchange(false);
-    if (std::ranges::any_of(inFlightRequests, [](const auto& each) { return each.isToFile(); }))
+    if (std::ranges::any_of(inFlightRequests, [](const auto& each) { return each.spendsRoom(); }))
         diskRoom->measure();
     inFlightRequests.remove_if([&](NativeHttpRequest& exchange) {
         exchange.updateProgress();

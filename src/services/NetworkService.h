@@ -46,9 +46,12 @@ public:
         /// length, than `unannouncedLimit` either.
         std::uint64_t largestBody = HttpClient::smallReplyLimit;
         std::uint64_t unannouncedLimit = std::numeric_limits<std::uint64_t>::max();
-        /// The body's length as known from before, or 0. A download into a file that would leave the disk too little
-        /// room is not begun.
+        /// The body's length as known from before, or 0.
         std::uint64_t knownLength = 0;
+        /// A download into a file that leaves the disk the room that the user keeps: one that would not is not begun,
+        /// and one under way ends when its next bytes would not fit. Other files are stored whenever they can be
+        /// written.
+        bool keepsRoom = false;
 
         /// 0 when no reply began.
         int responseCode = 0;

@@ -40,6 +40,11 @@ bool passesNetworkGate(Request& request)
 
 std::optional<ServiceError> errorOf(const HttpRequest& exchange)
 {
+    // A reply that the disk could not take, or a download that its room kept from beginning, says so: reported as a
+    // bad response code (0 where nothing was asked), it would read as a server's fault and hide what the user can
+    // mend.
+    if (exchange.couldNotStore && exchange.error)
+        return exchange.error;
     if (!exchange.hasSuccessStatus())
         return ServiceError("Bad response code ({0}) for url: {1}", exchange.responseCode, exchange.command.url());
     return exchange.error;
@@ -198,6 +203,9 @@ void StorageService::startExchange(const std::shared_ptr<DownloadAssetRequest>& 
     const Handle<MediaBundle> monitor = mayStore ? request->mediaBundle : nullptr;
     const auto exchange = HttpRequest::make(*asset.httpCommand, isStreamed ? asset.absolutePath : "", monitor);
     limitBody(*exchange, asset, isStreamed);
+    // The room that the user keeps is what media for offline use leave; what is stored always (content, covers, the
+    // browser's pictures) is already held to its kind's limit, and a write that fails for a full disk is handled.
+    exchange->keepsRoom = isStreamed && !asset.forcedCached;
     exchange->send(workQueue, *this, complete);
 }
 

@@ -152,6 +152,30 @@ TEST_F(StorageThreaded, ADownloadLeavesTheRoomThatTheUserKeepsAndTheTourStillGet
     EXPECT_EQ(unsized->readBytes()->size(), 3u << 20);
 }
 
+TEST_F(StorageThreaded, WhatIsStoredAlwaysTakesWhatRoomTheDiskHasAndARefusalSaysWhy)
+{
+    server.route("/cover", Sample::Reply{.body = std::string(3 << 20, 'c')});
+    device.freeMegabytes = core().config.content.diskSpaceRequirement() - 224;
+    const auto coverAt = [&](const std::string& filename) {
+        return std::make_shared<AssetIdentifier>(
+            get("/cover"), filename, AssetType::image, AssetPath::forInstitution(1), AssetQuality::high, true);
+    };
+
+    const auto sized = coverAt("sized.jpg");
+    ASSERT_FALSE(sized->setContentLength(3 << 20));
+    EXPECT_FALSE(complete(DownloadAssetRequest::make(sized))->error);
+    const auto shown = coverAt("shown.jpg");
+    EXPECT_EQ(complete(RawDataRequest::make(shown, Mode::cacheAndUpdate))->dataAsString().size(), 3u << 20);
+    EXPECT_EQ(cachedFiles("Inst"),
+        (Lines{"i1/Image/shown.jpg", "i1/Image/shown.size", "i1/Image/sized.jpg", "i1/Image/sized.size"}));
+    EXPECT_EQ(log.count("Downloads stop while they would leave less than"), 0);
+
+    const auto medium = assetAt("/cover", "medium.jpg");
+    ASSERT_FALSE(medium->setContentLength(3 << 20));
+    EXPECT_EQ(errorOf(complete(DownloadAssetRequest::make(medium))), "No room on the disk for: " + medium->url());
+    EXPECT_EQ(log.count("Downloads stop while they would leave less than"), 1);
+}
+
 TEST_F(StorageThreaded, TheCacheModeAndTheNetworkDecideWhereTheBytesComeFrom)
 {
     using enum Reachability;
