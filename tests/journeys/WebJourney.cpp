@@ -253,10 +253,10 @@ TEST_F(WebJourney, APageTakesKeysAndScrollsWithTheFingerAndTheWheel)
     waitForColor(at(0.5f, 0.5f), green);
 
     // The link begins 640 pixels down. It follows the finger, and is not clicked by it.
-    const auto waitForEdgeAt = [&](float top, Where where = Where::current()) {
+    const auto waitForEdgeAt = [&](float top, Color above = green, Where where = Where::current()) {
         waitFor(
             [&] {
-                return looksLike(pixel({600, 724 - top}), green) && looksLike(pixel({600, 716 - top}), blue);
+                return looksLike(pixel({600, 724 - top}), above) && looksLike(pixel({600, 716 - top}), blue);
             },
             where);
     };
@@ -266,10 +266,11 @@ TEST_F(WebJourney, APageTakesKeysAndScrollsWithTheFingerAndTheWheel)
     waitForEdgeAt(532);
     EXPECT_TRUE(server.requests("/privacy-policy/").empty());
 
+    // Back loads the page afresh, where it was.
     tap(at(0.5f, 0.9f));
     waitForColor(at(0.02f, 0.5f), Theme::ink);
     key(Key::escape);
-    waitForEdgeAt(532);
+    waitForEdgeAt(532, red);
     EXPECT_TRUE(isOpen(UIType::web2DOverlay));
     key(Key::escape);
     waitForClosed(UIType::web2DOverlay);
@@ -368,6 +369,44 @@ TEST_F(WebJourney, APageThatFramesAStrangerCannotSpeak)
     EXPECT_EQ(stopId(), Tour::cherryWalk);
     EXPECT_TRUE(isShowing(UIType::web2DOverlay));
     EXPECT_EQ(log.count("page message"), 4);
+}
+
+TEST_F(WebJourney, APageBroughtBackIsJudgedAsItComesAgain)
+{
+    const std::string webHost = server.url();
+    const std::string stranger = "https://localhost" + webHost.substr(webHost.rfind(':'));
+    // Each time it is shown, the stranger's frame asks to register its visitor as a stranger.
+    server.route("/frame",
+        html("<script>onpageshow = () => location = "
+             "'kesto://message?event=registration&userType=stranger&isComplete=1';</script>"));
+    // A page goes on to the second page, which goes back to it; shown again, it turns green once it has spoken.
+    const std::string comingBack = R"(<script>
+        const isBack = event => event.persisted || performance.getEntriesByType('navigation')[0].type == 'back_forward';
+        onload = event => { if (!isBack(event)) setTimeout(() => location = '/second', 50); };
+        onpageshow = async event => {
+            if (!isBack(event))
+                return;
+            )";
+    server.route("/page", html(frameOf(stranger + "/frame") + comingBack + settlingTo("#0f0") + "};</script>"));
+    server.route("/second", html("<script>onload = () => setTimeout(() => history.back(), 50);</script>"));
+    server.route("/way", html("<script>location = '" + server.url("/page") + "'</script>"));
+    startAt(Tour::cherryWalk);
+    open(stranger + "/way");
+    waitForColor(at(0.5f, 0.75f), green);
+    EXPECT_FALSE(core().config.user.hasRegistered());
+    EXPECT_FALSE(UserRecords::instance().general.userRole.value());
+    EXPECT_EQ(stopId(), Tour::cherryWalk);
+    EXPECT_EQ(log.count("page message"), 2);
+    pressBackTwice();
+
+    // A page that frames nothing still speaks for itself when it is brought back.
+    server.route("/alone",
+        html(comingBack + "location = 'kesto://message?event=registration&userType=visitor&isComplete=1';};</script>"));
+    open(server.url("/alone"));
+    waitForClosed(UIType::web2DOverlay);
+    EXPECT_TRUE(core().config.user.hasRegistered());
+    EXPECT_EQ(UserRecords::instance().general.userRole.value(), "visitor");
+    EXPECT_EQ(stopId(), Tour::cherryWalk);
 }
 
 TEST_F(WebJourney, ANewWindowCannotSpeakButThePageCan)

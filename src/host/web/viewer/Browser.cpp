@@ -80,6 +80,9 @@ WebKitWebView* makeConfinedWebView()
     webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     webkit_settings_set_enable_smooth_scrolling(settings, false);
     webkit_settings_set_enable_fullscreen(settings, false);
+    // A page kept for going back comes back with its frames alive, and none of their documents is asked about again: a
+    // stranger's frame in it would pass for the page. Each page is loaded afresh instead, and judged as it comes.
+    webkit_settings_set_enable_page_cache(settings, false);
     switchOffPickers(settings);
 
     intercept(view, "context-menu");
