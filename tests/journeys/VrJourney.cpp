@@ -373,6 +373,27 @@ TEST_F(VrJourney, ALookDownWhileTheBarUnfoldsCallsItUpAndItFadesAwayAsACalledUpB
     EXPECT_TRUE(shows<Video3DUIView>("Mute"));
 }
 
+TEST_F(VrJourney, ALookDownCallsUpNoBarForAFilmThatHasGone)
+{
+    start({lakeside, jetty});
+    waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
+    const Handle<KestoVideoPlayer> intro = playingVideo();
+    post<Notify::Pause>(intro, 0.0f);
+    switchTo(ViewMode::vr);
+    lookDownAfterAhead();
+    ASSERT_TRUE(shows<Video3DUIView>("Mute"));
+    turnHead(0, 0);
+    play(1);
+    ASSERT_FALSE(shows<Video3DUIView>("Mute"));
+
+    intro->destroy();
+    frames(2);
+    ASSERT_TRUE(root().getInChildren<Video3DUIView>()->isVisible());
+    turnHead(0, 28);
+    play(1);
+    EXPECT_FALSE(shows<Video3DUIView>("Mute"));
+}
+
 TEST_F(VrJourney, AModeSwitchAtAnyMomentLeavesTheRightInterfaceShowing)
 {
     startAt(greatCourt);

@@ -34,7 +34,10 @@ void Video3DUIView::initSelf()
     addListener(&Video3DUIView::handleVideoStateChanged);
     panel->suitDevice(
         *this, [this] { callUp(!panel->isAwake); },
-        [this](LookPitchState, LookPitchState current) { callUp(current == LookPitchState::down); });
+        [this](LookPitchState, LookPitchState current) {
+            if (model && model->player)
+                callUp(current == LookPitchState::down);
+        });
 }
 
 void Video3DUIView::materializeSelf()
