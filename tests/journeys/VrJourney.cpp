@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -225,6 +226,32 @@ TEST_F(VrJourney, ThePanelOffersOnlyWhereAStopCanLead)
             << "the stop is not among those to go to";
         EXPECT_TRUE(part<SceneNav3DView>("The Fountain").find("Enter")->isActiveInHierarchy());
     }
+}
+
+TEST_F(VrJourney, ALookDownWhileThePanelBuildsItselfUpBuildsItUpOnceMore)
+{
+    startAt(greatCourt);
+    waitFor(UIType::main);
+    const auto& navigation = *root().getInChildren<Main3DUINavigationView>();
+    const auto& panel = *navigation.node().getInChildren<CalledUpPanel>();
+    const Node& disc = part<Main3DUINavigationView>("Next Stop").get<PanelButton>()->background->node();
+    post<Notify::ChangeViewMode>(ViewMode::vr);
+    waitFor([&] { return navigation.isVisible(); });
+    play(0.7);
+    turnHead(0, 28);
+    ASSERT_FALSE(panel.isInitted) << "the look came while the buttons were popping in";
+
+    // By now the first pop of the button has died away, and a second one would be at its height.
+    play(0.6);
+    float largest = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        frames();
+        largest = std::max(largest, disc.localScale.x);
+    }
+    EXPECT_GT(largest, 1.03f);
+    waitForRest();
+    EXPECT_TRUE(panel.isAwake);
+    EXPECT_TRUE(shows<Main3DUINavigationView>("Next Stop"));
 }
 
 TEST_F(VrJourney, ALongListWithLostPicturesIsSteppedThroughOnFiveSpheres)
