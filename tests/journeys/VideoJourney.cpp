@@ -225,6 +225,20 @@ TEST_F(VideoJourney, VideoThatEndsInVRLeavesNoPhoneControlsBehind)
     EXPECT_FALSE(isVisible("Video2DUIPrefab"));
 }
 
+// The VR bar turns a film's sound on as it shows it, and the player follows that flag alone.
+TEST_F(VideoJourney, AFilmMutedOnThePhoneIsHeardOnceTheVRBarShowsIt)
+{
+    startLongIntro();
+    callUpControls();
+    tap("Video Bars/Volume");
+    play(0.5);
+    ASSERT_TRUE(staysSilent(introSound, 1));
+    tap("Video Bars/Enter VR");
+    waitFor([] { return core().globalState.viewMode == ViewMode::vr; });
+    waitForRest();
+    waitToHear(introSound);
+}
+
 enum class Damage { truncated, randomBytes, notFound, stalled };
 
 struct BrokenVideoJourney : VideoJourney, testing::WithParamInterface<Damage> {

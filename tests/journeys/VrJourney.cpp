@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -227,6 +228,32 @@ TEST_F(VrJourney, ThePanelOffersOnlyWhereAStopCanLead)
     }
 }
 
+TEST_F(VrJourney, ALookDownWhileThePanelBuildsItselfUpBuildsItUpOnceMore)
+{
+    startAt(greatCourt);
+    waitFor(UIType::main);
+    const auto& navigation = *root().getInChildren<Main3DUINavigationView>();
+    const auto& panel = *navigation.node().getInChildren<CalledUpPanel>();
+    const Node& disc = part<Main3DUINavigationView>("Next Stop").get<PanelButton>()->background->node();
+    post<Notify::ChangeViewMode>(ViewMode::vr);
+    waitFor([&] { return navigation.isVisible(); });
+    play(0.7);
+    turnHead(0, 28);
+    ASSERT_FALSE(panel.isInitted) << "the look came while the buttons were popping in";
+
+    // By now the first pop of the button has died away, and a second one would be at its height.
+    play(0.6);
+    float largest = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        frames();
+        largest = std::max(largest, disc.localScale.x);
+    }
+    EXPECT_GT(largest, 1.03f);
+    waitForRest();
+    EXPECT_TRUE(panel.isAwake);
+    EXPECT_TRUE(shows<Main3DUINavigationView>("Next Stop"));
+}
+
 TEST_F(VrJourney, ALongListWithLostPicturesIsSteppedThroughOnFiveSpheres)
 {
     constexpr int addedStops = 6;
@@ -371,6 +398,27 @@ TEST_F(VrJourney, ALookDownWhileTheBarUnfoldsCallsItUpAndItFadesAwayAsACalledUpB
     turnHead(0, 28);
     play(1);
     EXPECT_TRUE(shows<Video3DUIView>("Mute"));
+}
+
+TEST_F(VrJourney, ALookDownCallsUpNoBarForAFilmThatHasGone)
+{
+    start({lakeside, jetty});
+    waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
+    const Handle<KestoVideoPlayer> intro = playingVideo();
+    post<Notify::Pause>(intro, 0.0f);
+    switchTo(ViewMode::vr);
+    lookDownAfterAhead();
+    ASSERT_TRUE(shows<Video3DUIView>("Mute"));
+    turnHead(0, 0);
+    play(1);
+    ASSERT_FALSE(shows<Video3DUIView>("Mute"));
+
+    intro->destroy();
+    frames(2);
+    ASSERT_TRUE(root().getInChildren<Video3DUIView>()->isVisible());
+    turnHead(0, 28);
+    play(1);
+    EXPECT_FALSE(shows<Video3DUIView>("Mute"));
 }
 
 TEST_F(VrJourney, AModeSwitchAtAnyMomentLeavesTheRightInterfaceShowing)

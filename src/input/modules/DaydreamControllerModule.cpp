@@ -40,6 +40,8 @@ void DaydreamControllerModule::frameUpdate()
     }
     pointer->rayNode = controller.isConnected(Hand::left) ? leftHand : rightHand;
     mapTouchPad();
+    // A long press calls the VR panels up and Back sends one away, as on Gear VR: a headset with buttons is offered no
+    // look-down, so without these no panel could be called up on it at all.
     mapButtons();
 }
 

@@ -61,6 +61,8 @@ Routine GearVRControllerModule::pollConnection()
 
 void GearVRControllerModule::setConnection(Node* hand)
 {
+    // A remote that passes to the other hand while connected hands the ray over too, as a new connection does: else the
+    // beam and the reticle would still follow the hand that let go, while choices came from the hand that holds it.
     if (std::exchange(connectedHand, hand) == hand)
         return;
     if (hand)

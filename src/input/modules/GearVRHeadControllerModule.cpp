@@ -30,6 +30,8 @@ void GearVRHeadControllerModule::init()
     becomePrimary();
     core().globalState.viewMode = ViewMode::vr;
     addHandler(&GearVRHeadControllerModule::handleUpdateRayTransform);
+    // At every stop, a location's first included: a location left during a change of stop never hears that change end,
+    // and the pointer that its start hid must come back, as it is the only one that this headset has.
     addHandler<SceneDidChange>([this] { reticle->isShown = true; });
 }
 

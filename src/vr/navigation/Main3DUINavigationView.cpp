@@ -77,7 +77,12 @@ void Main3DUINavigationView::setVisibility(bool visible, Completion onComplete)
     if (panel->isInitted)
         onComplete();
     else
-        Kesto::startRoutine(*this, initializeNavPanel(std::move(onComplete)));
+        buildUp(std::move(onComplete));
+}
+
+void Main3DUINavigationView::buildUp(Completion onComplete)
+{
+    Kesto::startRoutine(*this, initializeNavPanel(std::move(onComplete)));
 }
 
 void Main3DUINavigationView::arrangeButtons()
@@ -122,22 +127,28 @@ Routine Main3DUINavigationView::initializeNavPanel(Completion onComplete)
 
 void Main3DUINavigationView::handleOptionsPressed()
 {
-    if (!panel->isLive() || !panel->isInitted)
+    if (!panel->isLive())
         return;
     if (panel->isAwake)
         panel->fadeOut(Cadence::quick);
-    else
+    else if (panel->isInitted)
         panel->fadeIn(Cadence::quick);
+    else
+        buildUp({});
 }
 
 void Main3DUINavigationView::handleLookState(LookPitchState from, LookPitchState to)
 {
-    if (!panel->isLive() || !panel->isInitted)
+    if (!panel->isLive())
         return;
-    if (to == LookPitchState::down && !isChangingScene)
-        panel->fadeIn(Cadence::quick);
-    else if (from == LookPitchState::down)
+    if (to == LookPitchState::down) {
+        if (!panel->isInitted)
+            buildUp({});
+        else if (!isChangingScene)
+            panel->fadeIn(Cadence::quick);
+    } else if (from == LookPitchState::down && panel->isInitted) {
         panel->fadeOut(Cadence::quick);
+    }
 }
 
 void Main3DUINavigationView::handleNavigateToScene()

@@ -29,6 +29,9 @@ private:
     void setInfo(std::shared_ptr<SceneInfo>);
     void arrangeButtons();
     void refreshButtons();
+    /// A call before the first build-up has ended starts another beside it, which only pops the buttons in again: each
+    /// pop starts from the button's own size, and both end with the panel called up.
+    void buildUp(Completion onComplete);
     Routine initializeNavPanel(Completion onComplete);
 
     void handleOptionsPressed();

@@ -65,6 +65,8 @@ void SphereFlow3DAnimator::hide(Completion onComplete)
     });
 }
 
+// A sphere takes the size of its place at once and keeps it when its picture comes: a neighbour made full size by its
+// picture would stay so until the row next moved, which a row at rest never does.
 void SphereFlow3DAnimator::place(int index, ICollectionObject& sphere)
 {
     CollectionAnimator::place(index, sphere);

@@ -74,6 +74,8 @@ void SphereItem3D::bind(const CollectionItem& item)
         }
         tween(binding, canvasGroup->alpha, 1, Cadence::normal);
     });
+    // A video stop's shell shows the panorama that goes with it: the least of its own media is a film, of which no
+    // picture can be made.
     if (const QKContent::Stop* stop = currentStop()) {
         const CollectionItem surroundings(*stop, CollectionItem::UseMedia::yes);
         loadTexture(surroundings.panoramaAssetLowRes, binding, [this](const Ref<Texture>& texture) {

@@ -34,7 +34,10 @@ void Video3DUIView::initSelf()
     addListener(&Video3DUIView::handleVideoStateChanged);
     panel->suitDevice(
         *this, [this] { callUp(!panel->isAwake); },
-        [this](LookPitchState, LookPitchState current) { callUp(current == LookPitchState::down); });
+        [this](LookPitchState, LookPitchState current) {
+            if (model && model->player)
+                callUp(current == LookPitchState::down);
+        });
 }
 
 void Video3DUIView::materializeSelf()
@@ -57,6 +60,8 @@ void Video3DUIView::setVisibility(bool visible, Completion onComplete)
         leave();
     } else if (visible) {
         node().setActive(true);
+        // No `Mute` is posted: the flag alone silences the player, so the sound comes back with the icon, and the
+        // message would record a change of sound for every film, muted or not.
         model->asset->isMuted = false;
         setIcon(*volume->face, Icon::volumeOn);
         perform(reveal(std::move(onComplete)));
@@ -80,6 +85,7 @@ void Video3DUIView::stopChoreography()
 
 Routine Video3DUIView::reveal(Completion onComplete)
 {
+    // A bar sent away during the last film would unfold unseen, and keep this film's controls from view until called.
     panel->appear();
     for (PanelButton* button : panel->buttons) {
         button->scale(1, 0);
