@@ -44,6 +44,10 @@ void Hotspot::addMedia(const QKDataModel::Hotspot& model)
             description = record.description;
         if (type == MediaType::text)
             continue;
+        if (type == MediaType::video && record.video) {
+            is360Video = record.video->playbackType == "360";
+            isFlatVideo = record.video->playbackType == "flat";
+        }
 
         MediaItem* item = hotspots.stop.location.addMediaItem({type, record.itemId}, &record);
         if (!item) {
@@ -52,10 +56,6 @@ void Hotspot::addMedia(const QKDataModel::Hotspot& model)
         }
         mediaItems.push_back(item);
         VLogger::trace(LogCategory::content, "Added Hotspot MediaItem: {0}", item);
-        if (type == MediaType::video && record.video) {
-            is360Video = record.video->playbackType == "360";
-            isFlatVideo = record.video->playbackType == "flat";
-        }
     }
 
     textContent = {model.title, description.value_or("")};

@@ -33,7 +33,7 @@ public:
     std::vector<MediaItem*> mediaItems;
     std::vector<Coordinate2D> coordinates;
     MediaItem* audio = nullptr;
-    /// Either of these means that `mediaItems` holds a video.
+    /// What the last video record says, whether or not its video could be had.
     bool is360Video = false;
     bool isFlatVideo = false;
     /// The preview panorama of a 360 moment and the cover of a flat video; null when the record has no picture.

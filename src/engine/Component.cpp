@@ -1,6 +1,7 @@
 #include "engine/Component.h"
 
 #include "engine/Node.h"
+#include "engine/Scene.h"
 
 namespace Kesto {
 
@@ -8,6 +9,11 @@ void Component::setEnabled(bool value)
 {
     enabled = value;
     refreshLiveness();
+}
+
+void Component::destroy()
+{
+    carrier->scene.destroyLater(*this);
 }
 
 RoutineHandle Component::startRoutine(Routine routine)

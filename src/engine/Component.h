@@ -23,6 +23,10 @@ public:
     void setEnabled(bool);
     bool isLive() const { return live; }
 
+    /// Frees the component at the end of the frame, as `Node::destroy` does a node; the node stays. Not for a
+    /// RectTransform, which goes only with its node.
+    void destroy();
+
     /// Runs `routine` up to its first wait, then from frame to frame. Deactivating the node stops it for good.
     RoutineHandle startRoutine(Routine routine);
     void stopAllRoutines() { routineOwner.dropCallbacks(); }

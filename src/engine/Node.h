@@ -124,6 +124,7 @@ public:
     const RectTransform& rect() const { return *rectTransform; }
 
 private:
+    friend class Component;
     friend class RectTransform;
     friend class Resources;
     friend class Scene;

@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include "engine/Engine.h"
+#include "engine/RectTransform.h"
 
 #include <stdexcept>
 
@@ -56,9 +57,28 @@ void Scene::destroyLater(Node& node)
     doomed.emplace_back(node);
 }
 
+void Scene::destroyLater(Component& component)
+{
+    if (&component == component.node().rectTransform)
+        throw std::logic_error("A node's rectangle goes only with its node: " + component.node().path());
+    doomedComponents.emplace_back(component);
+}
+
 void Scene::destroyPending()
 {
-    // By index: a dying component may doom further nodes.
+    // By index, here and below: a dying component may doom further components and nodes.
+    for (std::size_t i = 0; i < doomedComponents.size(); ++i) {
+        Component* component = doomedComponents[i].get();
+        if (!component)
+            continue;
+        engine().guarded([component] { component->setEnabled(false); });
+        engine().guarded([component] { component->onDestroy(); });
+        component->stopAllRoutines();
+        component->dropCallbacks();
+        std::erase_if(component->node().attached, [component](const auto& each) { return each.get() == component; });
+    }
+    doomedComponents.clear();
+
     for (std::size_t i = 0; i < doomed.size(); ++i) {
         Node* node = doomed[i].get();
         if (!node)

@@ -14,6 +14,7 @@ public:
     void update();
     void draw(DrawList& list) { draw(rootNode, list); }
     void destroyLater(Node&);
+    void destroyLater(Component&);
     void destroyPending();
     /// Destroys every node below the root, now. Only between frames.
     void clear();
@@ -26,6 +27,7 @@ private:
 
     Node rootNode;
     std::vector<Handle<Node>> doomed;
+    std::vector<Handle<Component>> doomedComponents;
     std::vector<Component*> updating;
 };
 

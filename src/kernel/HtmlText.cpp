@@ -52,7 +52,8 @@ std::optional<char32_t> referencedCharacter(std::string_view name)
 }
 
 /// The quoted value at the start of what follows an attribute's name. Single quotes are as good as double ones in
-/// HTML, and an address in them would otherwise be lost to its link.
+/// HTML, and an address in them would otherwise be lost to its link. Blanks around the "=" are HTML's own and no part
+/// of the address, so the link tag comes out as `<link="...">` however the source was spaced.
 std::optional<std::string_view> quotedValue(std::string_view text)
 {
     skipSpace(text);
@@ -119,6 +120,8 @@ std::string toHTMLStripped(std::string_view html, std::string_view linkColor)
             opening = html.find('<', end);
             continue;
         }
+        // Each run of text is decoded on its own: a reference that a tag cuts in two was not written as one, and
+        // joining its halves would make a character, a bracket perhaps, that the author never wrote.
         richText += decodeHtmlChars(html.substr(0, opening));
         appendTag(richText, html.substr(opening + 1, end - opening - 1), linkColor);
         html.remove_prefix(end + 1);

@@ -41,6 +41,8 @@ void setSizeWithAspectRatio(Image& image)
         throw KestoException("Parent is null");
     const RectTransform& parent = node.parent()->rect();
 
+    // A picture of no size or a parent of no height has no aspect to keep: the quotients would be infinite or
+    // undefined, and so would the image's scale. It stays as it is.
     if (const Vec2 room = parent.size(); image.texture && !image.texture->isEmpty() && room.y > 0) {
         const float aspect = static_cast<float>(image.texture->width()) / static_cast<float>(image.texture->height());
         const float parentAspect = room.x / room.y;

@@ -237,6 +237,8 @@ void KestoVideoPlayer::countViewingTime(std::string_view occasion)
     if (!since || !assetModel->usageRecord)
         return;
     const float now = assetModel->currentTime;
+    // A scrub backwards or a loop puts the video's time before the start of the viewing, which then counts nothing
+    // rather than taking time off the record.
     const float viewed = std::max(now - *since, 0.0f);
     assetModel->usageRecord->addTime(viewed);
     VLogger::info(LogCategory::storage, "Usage Time Added on {3} (currentTime - resumeTime) {1} - {2} = {0}", viewed,

@@ -70,6 +70,7 @@ void VideoAssetModel::deriveTotalTime()
 {
     totalTime = quotientOrZero(float(frameCount), frameRate);
     totalTimeString = timeString(totalTime);
+    // Known as soon as the length is: waiting for the first whole second would show no time left at the start.
     remainingTimeString = timeString(totalTime - currentTime);
     VLogger::trace(LogCategory::video, "Setting video frame count: {0}", frameCount.value());
     VLogger::trace(LogCategory::video, "Setting Video Total Time: {0}", totalTimeString.value());

@@ -93,6 +93,8 @@ void VideoView::handleRequestPlayer(RequestPlayer& note)
     note.player = player;
 }
 
+// A spare serves only an asset that wants its template: a stationary player would not put a positional video's sound
+// on its plane, and a spatial one would put a stop's sound at some place in the scene.
 KestoVideoPlayer& VideoView::takePlayer(bool hasSpatialAudio)
 {
     for (const auto& stored : storedParent->children()) {

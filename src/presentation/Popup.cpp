@@ -2,23 +2,16 @@
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
-#include "engine/tween/Tween.h"
 #include "kernel/VLogger.h"
 
 namespace Kesto::Extension {
 
 void IPopup::showFor(float duration)
 {
-    const auto stay = [this, duration] {
-        if (duration > 0)
-            delayedCall(*this, duration, [this] { animateOutAndDestroy(); });
-    };
-    animateIn({*this, stay});
-}
-
-void IPopup::animateOutAndDestroy()
-{
-    animateOut({*this, [this] { node().destroy(); }});
+    if (duration <= 0)
+        return animateIn({});
+    const auto leave = [this](Timer&) { animateOut({*this, [this] { node().destroy(); }}); };
+    animateIn({*this, [this, duration, leave] { showTimer.init("Show Timer", duration, 0, leave).start(); }});
 }
 
 std::string popupTemplatePath(const std::type_info& popup)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "kernel/Timer.h"
 
 #include <string>
 #include <typeinfo>
@@ -16,7 +17,9 @@ public:
 
     /// Animates in, stays for `duration`, animates out and destroys its node. With no duration it stays.
     void showFor(float duration);
-    void animateOutAndDestroy();
+
+    /// Counts the stay from the moment the popup is in.
+    Timer showTimer;
 };
 
 /// "Prefabs/" and the class's name.
@@ -39,11 +42,13 @@ void show(Node& parent, const std::string& text, float duration)
     popup.showFor(duration);
 }
 
-/// Plays the leaving of a fresh popup; it knows nothing of those that `show` made.
+/// Plays the leaving of a fresh popup and then takes the popup off its node, which stays. It knows nothing of those
+/// that `show` made.
 template<std::derived_from<IPopup> Popup>
 void hide(Node& parent)
 {
-    create<Popup>(parent).animateOutAndDestroy();
+    IPopup& popup = create<Popup>(parent);
+    popup.animateOut({popup, [&popup] { popup.destroy(); }});
 }
 
 } // namespace Create

@@ -163,6 +163,8 @@ void ContentService::fetchContent(const std::shared_ptr<Type>& request, Asset as
 
 bool ContentService::handleVerticalInstitutionsRequest(const std::shared_ptr<VerticalInstitutionsRequest>& request)
 {
+    // The type is escaped as a JSON string: a quote or a backslash in the setting would otherwise break the body or
+    // change its keys.
     const std::string body =
         format(R"({{"requestid":"{0}","type":{1},"startOffset":0,"q":"","limit":1000,"piWidth":512}})", newGuid(),
             quotedJson(request->verticalType));
@@ -228,6 +230,8 @@ bool ContentService::handleLoadAudioRequest(const std::shared_ptr<LoadAudioReque
 void ContentService::loadClip(const std::shared_ptr<LoadAudioRequest>& request, Bytes bytes)
 {
     const auto finish = [request](const Media::ClipResult& result) {
+        // A file that does not decode fails the request too: finishing with an empty clip would report a success, and
+        // the stop would play silence for its narration.
         if (!result.clip)
             return failToLoad(*request);
         request->audioClip = std::make_shared<AudioClip>(*result.clip);

@@ -102,9 +102,13 @@ void TextureManager::destroyTexture(const Asset& asset, Root& root)
     if (!root.value())
         throw KestoException("Attempt to destroy texture root with null texture: {0}", root);
 
-    // After a forced clear the entry is gone, or is a newer root's.
-    if (const auto entry = cache.find(asset); entry != cache.end() && entry->second.root == &root)
+    // After a forced clear the entry is gone, or is a newer root's, and the texture was freed by the clear itself.
+    const auto entry = cache.find(asset);
+    if (entry != cache.end() && entry->second.root == &root) {
+        if (root.value()->isEmpty())
+            throw KestoException("Attempt to destroy texture root with destroyed texture object: {0}", root);
         cache.erase(entry);
+    }
     decoder.freeTexture(*root.value());
 }
 

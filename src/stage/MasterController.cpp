@@ -62,6 +62,7 @@ void MasterController::initSelf()
     load<MediaController>(model->mediaPlayerModel);
 
     Configuration::User& user = core().config.user;
+    // Held at its largest value: one more would wrap round to a negative count of launches.
     if (user.launchCount() < std::numeric_limits<int>::max())
         user.setLaunchCount(user.launchCount() + 1);
 }

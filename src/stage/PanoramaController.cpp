@@ -38,6 +38,8 @@ void PanoramaController::materializeSelf()
 {
     loadStopAudio();
     requestPlayers();
+    // Chosen afresh, not kept from the last change of language: a stop that was not loaded at that change would show
+    // the text of the language before it.
     sceneInfo->setDescription(model->description());
     core().globalState.languageType.addObserver(
         *this, [this](LanguageName language) { handleLanguageChange(language); });

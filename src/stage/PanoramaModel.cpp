@@ -15,6 +15,18 @@ const std::string& PanoramaModel::description() const
     return stop.textContent.getDescription(core().globalState.languageType);
 }
 
+const std::string& PanoramaModel::descriptionAfterChangeTo(LanguageName language) const
+{
+    if (language == LanguageName::chinese || language == LanguageName::mandarin) {
+        for (const LanguageName written : {LanguageName::mandarin, LanguageName::chinese}) {
+            const auto found = stop.textContent.descriptions.find(written);
+            if (found != stop.textContent.descriptions.end() && !found->second.empty())
+                return found->second;
+        }
+    }
+    return stop.textContent.getDescription(language);
+}
+
 std::shared_ptr<AssetIdentifier> PanoramaModel::panoramaAsset() const
 {
     if (isVideo())

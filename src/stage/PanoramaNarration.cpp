@@ -15,7 +15,7 @@ void PanoramaController::handleLanguageChange(LanguageName language)
 {
     if (std::exchange(model->stop.location.usageRecord->languageType, language) != language)
         UserRecords::instance().save();
-    sceneInfo->setDescription(model->description());
+    sceneInfo->setDescription(model->descriptionAfterChangeTo(language));
     loadStopAudio();
     if (!isCurrent)
         return;

@@ -152,13 +152,19 @@ TEST_F(ContentTree, LeavesOutOnlyTheUnusableElements)
             {"id":2,"media_items":[{"item_type":"Photo","description":"no"},{"item_type":"tooltip"},
                 {"item_type":"tooltip","description":"yes"},{"item_type":"tooltip","description":"no"}]},
             {"id":3,"media_items":[{"item_type":"photo","item_id":3,"external_url":"http://h.x/3"},
-                {"item_type":"video","item_id":3,"video":{"id":3,"playback_type":"360","url":"http://youtube.x/3"}}]}],
+                {"item_type":"video","item_id":3,"video":{"id":3,"playback_type":"360","url":"http://youtube.x/3"}}]},
+            {"id":4,"media_items":[
+                {"item_type":"video","item_id":4,"video":{"id":4,"playback_type":"360","url":"http://h.x/4"}},
+                {"item_type":"video","item_id":5,"video":{"id":5,"playback_type":"flat","url":"http://vimeo.x/5"}}]}],
         "objs":[{"id":4}, {"id":5,"media_item":{"item_type":"photo"}}, {"id":6,"media_item":{"item_type":"video"}},
             {"id":7,"media_item":{"item_type":"video","video":{"id":7,"largeurl":"http://h.x/7"}}}])");
 
-    ASSERT_EQ(ids(stop.hotspotParent.hotspots), (Ids{2, 3})) << "a moment without its video is a plain hotspot";
+    // Each video record says what kind of hotspot it makes, whether or not its video could be had.
+    ASSERT_EQ(ids(stop.hotspotParent.hotspots), (Ids{2, 4}));
+    EXPECT_EQ(ids(stop.hotspotParent.moments360), Ids{3});
     EXPECT_EQ(stop.hotspotParent.hotspots[0]->textContent.description(), "yes");
-    EXPECT_EQ(stop.hotspotParent.hotspots[1]->mediaItems.size(), 1u);
+    EXPECT_EQ(stop.hotspotParent.moments360[0]->mediaItems.size(), 1u);
+    EXPECT_TRUE(stop.hotspotParent.hotspots[1]->isFlatVideo);
     EXPECT_TRUE(stop.positionalMediaParent.items.empty());
     for (const char* reason : {"Sole media item failed.", "Unhandled media type in positional media item: Undefined",
              "Empty photo for positional", "Empty video for positional", "Empty mainMediaItem (video) for positional"})

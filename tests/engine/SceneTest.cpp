@@ -46,6 +46,26 @@ TEST(Scene, AComponentFollowsItsAncestorsAndDiesAtTheEndOfTheFrame)
     EXPECT_EQ(trace, "enable start update disable enable update disable destroy ");
 }
 
+TEST(Scene, AComponentMayGoBeforeItsNode)
+{
+    std::string trace;
+    Harness harness;
+    Node& node = harness.root().addChild("Node");
+    Recorder& recorder = node.add<Recorder>(trace);
+    const Handle<Recorder> handle = recorder;
+
+    harness.frames();
+    recorder.destroy();
+    recorder.destroy();
+    EXPECT_TRUE(handle);
+    harness.frames();
+
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(node.components().empty());
+    EXPECT_EQ(trace, "enable start update update disable destroy ") << "it works to the end of the frame";
+    EXPECT_THROW(node.rect().destroy(), std::logic_error);
+}
+
 TEST(Scene, ATemplateComesAliveOnlyWhenItIsWhole)
 {
     std::string trace;

@@ -7,6 +7,8 @@
 #include "stage/PanoramaController.h"
 #include "support/Journey.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace Kesto::Testing {
@@ -284,6 +286,30 @@ TEST_F(StageJourney, DescriptionsFollowTheLanguageAndTheLocationRemembersIt)
     core().globalState.languageType = LanguageName::french;
     startAt(cherryWalk);
     EXPECT_EQ(core().globalState.languageType.value(), LanguageName::english) << "French is not on offer";
+}
+
+TEST_F(StageJourney, ForChineseTheStopsMandarinTextComesFirstAtAChangeOfLanguage)
+{
+    server.editInstitution([](nlohmann::json& reply) {
+        for (auto& stop : reply["data"]["institutions"]["locations"][0]["stops"]) {
+            auto& descriptions = stop["descriptions"];
+            descriptions.push_back({{"language", "Chinese"}, {"description", "chinese"}});
+            if (stop["stopid"] == cherryWalk)
+                descriptions.push_back({{"language", "Mandarin"}, {"description", "mandarin"}});
+        }
+    });
+    const auto description = [] { return core().globalState.currentScene.value()->description(); };
+    startAt(cherryWalk);
+    core().globalState.languageType = LanguageName::chinese;
+    EXPECT_EQ(description(), "mandarin");
+    core().globalState.languageType = LanguageName::english;
+    core().globalState.languageType = LanguageName::mandarin;
+    EXPECT_EQ(description(), "mandarin");
+
+    goToStop(greatCourt);
+    core().globalState.languageType = LanguageName::english;
+    core().globalState.languageType = LanguageName::mandarin;
+    EXPECT_EQ(description(), "chinese") << "a stop without Mandarin text";
 }
 
 TEST_F(StageJourney, MobileDataWarningAtEachStopOfATourThatIsNotDownloaded)

@@ -7,6 +7,8 @@
 #include "services/TextureManager.h"
 #include "tour/Tour.h"
 
+#include <gmock/gmock.h>
+
 namespace Kesto::Testing {
 namespace {
 
@@ -145,6 +147,15 @@ TEST_F(TextureManagerThreaded, ADeliveryOutlivesTheLastHolder)
     frames();
     ASSERT_TRUE(heir);
     EXPECT_FALSE(heir.value()->isEmpty());
+}
+
+TEST_F(TextureManagerThreaded, ACachedTextureThatWasFreedBehindTheManagersBackIsABreach)
+{
+    Ref<Texture> held = load();
+    EngineImageDecoder::freeTexture(*held.value());
+    EXPECT_THAT([&] { held.release(); },
+        testing::ThrowsMessage<KestoException>(
+            testing::StartsWith("Attempt to destroy texture root with destroyed texture object: <Ref<Texture>")));
 }
 
 TEST_F(TextureManagerThreaded, AFailureDeliversNoneAndTheNextLoadTriesAgain)

@@ -28,6 +28,8 @@ void NetworkRetry::reset()
 void NetworkRetry::sendWhenConnected(const std::function<void()>& send)
 {
     core().networkStatus.initObserver(wait, [this, send](NetworkStatus status) {
+        // Back on the network the request goes out again, so the splash says that content is being checked, not that
+        // a network is still required.
         core().globalState.appState = isConnected(status) ? AppState::updatingContent : AppState::networkRequired;
         if (isConnected(status)) {
             // Not `removeObserver`, which would keep this change from the observers after this one.

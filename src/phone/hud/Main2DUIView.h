@@ -114,6 +114,8 @@ private:
     double lastSceneChangeTime = 0;
     bool showing = false;
     bool isAnimatingOut = false;
+    /// On the screen, or to come in with the next slide-in. One flag for both: with a second one for the slide-in, the
+    /// counter could be left marked as shown but off the screen, where no later call would bring it in.
     bool isShowingInteractionCounter = false;
     bool canHideUI = true;
     bool isPanning = true;
