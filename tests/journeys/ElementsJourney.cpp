@@ -202,12 +202,15 @@ TEST_F(ElementsJourney, EveryKindOfHotspotOpensByATapAndComesBackVisited)
             EXPECT_TRUE(showsPanorama(Shots::towerTop));
         }
         if (id == sailingVideo) {
-            waitFor([&] { return !recordsOf(Analytics::EventName::hotspotVideoCompleted).empty(); });
-            expected.insert(expected.end(), {"HotspotVideoStarted", "HotspotVideoCompleted"});
+            // A film that plays to its end closes its screen, and the hotspot under the gaze previews again.
+            waitForClosed(UIType::hotspot);
+            play(1);
+            expected.insert(expected.end(), {"HotspotVideoStarted", "HotspotVideoCompleted", "HotspotHoverState"});
         }
         EXPECT_EQ(takeEvents(), expected);
 
-        closeDetails();
+        if (id != sailingVideo)
+            closeDetails();
         play(2);
         EXPECT_TRUE(hotspot(libraryPhoto).isVisible() && moment().isVisible());
         const Vec2 badge = screenPosition(*view.node().find("Visited"), {0, 6, 0}).value();

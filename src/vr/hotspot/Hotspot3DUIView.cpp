@@ -249,7 +249,8 @@ void Hotspot3DUIView::handleFocus(Node* target, bool isController, bool isFocuse
 
 void Hotspot3DUIView::handleVideoStateChanged(StateChanged& note)
 {
-    if (!isVisible() || !note.player || note.player != player())
+    // In Phone mode too, where this panel is filled but hidden: the phone's screen leaves the end of a film to it.
+    if (!note.player || note.player != player())
         return;
     if (note.videoState == VideoState::playing)
         tween(*video, video->color, Color::white(), Cadence::normal);
