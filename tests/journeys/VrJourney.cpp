@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <numbers>
 
 namespace Kesto::Testing {
 namespace {
@@ -326,6 +327,36 @@ TEST_F(VrJourney, EveryKindOfHotspotCanBeLeftByGaze)
     EXPECT_EQ(playingVideo()->renderer2D, part<Hotspot3DUIView>("Video").get<Image>()->texture);
     waitForClosed(UIType::hotspot);
     EXPECT_FALSE(playingVideo());
+}
+
+TEST_F(VrJourney, APanelStandsLevelWithItsHotspotOrBeforeTheVisitorUnderOneOverhead)
+{
+    server.editInstitution([](nlohmann::json& reply) {
+        for (auto& panorama : reply["data"]["institutions"]["locations"][0]["panoramas"]) {
+            for (auto& hotspot : panorama["hotspots"]) {
+                if (hotspot["id"] == textHotspot)
+                    hotspot["coordinates"] = {{{"x", std::numbers::pi / 2}, {"y", std::numbers::pi / 2}, {"order", 0}}};
+            }
+        }
+    });
+    startAt(greatCourt);
+    switchTo(ViewMode::vr);
+    const Node& panel = root().getInChildren<Hotspot3DUIView>()->node();
+    const auto overhead = hotspot(textHotspot).get<HotspotView>()->model;
+    const Vec3 below = hotspot(photoHotspot).worldPosition() * Vec3(1, 0, 1);
+
+    openPhotoHotspot();
+    EXPECT_LT(glm::distance(panel.worldPosition(), below), 0.001f);
+    EXPECT_LT(glm::distance(panel.forward(), normalized(below)), 0.001f);
+    EXPECT_NEAR(part<Hotspot3DUIView>("Content").worldPosition().y, 1, 0.001f);
+    turnHead(150, 0);
+    waitForClosed(UIType::hotspot);
+
+    turnHead(70, -60);
+    post<Notify::RequestUI>(UIType::hotspot, overhead, true, Cadence::quick);
+    waitFor(UIType::hotspot);
+    EXPECT_LT(glm::distance(panel.worldPosition(), fromEuler({0, 70, 0}) * Vec3(0, 0, 4)), 0.001f);
+    EXPECT_NEAR(part<Hotspot3DUIView>("Content").worldPosition().y, 1, 0.001f);
 }
 
 TEST_F(VrJourney, TheVideoBarPausesMutesAndSkips)
