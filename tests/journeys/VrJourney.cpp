@@ -359,6 +359,23 @@ TEST_F(VrJourney, APanelStandsLevelWithItsHotspotOrBeforeTheVisitorUnderOneOverh
     EXPECT_NEAR(part<Hotspot3DUIView>("Content").worldPosition().y, 1, 0.001f);
 }
 
+TEST_F(VrJourney, APanoramasCaptionTurnsAtALookDownToWhereTheHeadHasSettled)
+{
+    startAt(greatCourt);
+    switchTo(ViewMode::vr);
+    gazeAt(hotspot(panoramaHotspot));
+    waitFor(UIType::hotspot);
+    turnHead(40, 24);
+    // Steps under a degree, which leave the head's slow orientation where it was.
+    for (float yaw = 40.5f; yaw < 50.1f; yaw += 0.5f)
+        turnTo(yaw, 24);
+    turnTo(50, 24.6f);
+    turnTo(50, 25.4f);
+    play(0.5);
+    EXPECT_TRUE(shows<Hotspot3DUIView>("Card"));
+    EXPECT_NEAR(toEuler(root().getInChildren<Hotspot3DUIView>()->node().worldRotation()).y, 40, 0.1f);
+}
+
 TEST_F(VrJourney, TheVideoBarPausesMutesAndSkips)
 {
     start({lakeside, jetty});

@@ -41,6 +41,14 @@ void placePanel(Node& panel, float x, float scale, float duration)
     scaleTo(panel, scale, duration);
 }
 
+/// About the vertical axis alone, to where the head has settled, which small motions of it leave still.
+void turnToSettledYaw(Node& node)
+{
+    Vec3 angles = toEuler(node.localRotation);
+    angles.y = core().globalState.headOrientationLF.value().y;
+    node.localRotation = fromEuler(angles);
+}
+
 } // namespace
 
 void Hotspot3DUIView::initSelf()
@@ -52,6 +60,8 @@ void Hotspot3DUIView::initSelf()
     addListener<Play>([this](Play& note) { toggleVideoPlayback(note.player, Icon::pause); });
     addListener<Pause>([this](Pause& note) { toggleVideoPlayback(note.player, Icon::play); });
 
+    // For the panel's whole life: a controller that became primary after the first closing would leave the back button
+    // dead on every later panel.
     onPrimaryButton(*this, &ControllerState::Buttons::b, [this] {
         if (isVisible())
             dismiss();
@@ -103,6 +113,8 @@ void Hotspot3DUIView::setVisibility(bool visible, Completion onComplete)
 
     node().localPosition = Vec3(0);
     node().localScale = Vec3(1);
+    // Turned now as well: a caption opened while the visitor already looks down shows at once, and no look down would
+    // come to turn it toward them.
     faceHeadYaw(node());
     killTweens(*panoPanel);
     panoPanel->alpha = core().globalState.lookPitchState == LookPitchState::down ? 1 : 0;
@@ -279,7 +291,7 @@ void Hotspot3DUIView::handleLookState(LookPitchState previous, LookPitchState cu
         return;
     if (isPanorama()) {
         if (current == LookPitchState::down)
-            faceHeadYaw(node());
+            turnToSettledYaw(node());
         fadeTo(*panoPanel, current == LookPitchState::down ? 1 : 0, Cadence::quick);
     } else if (previous == LookPitchState::ahead && hasInteracted) {
         dismiss();
