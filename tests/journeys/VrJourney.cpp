@@ -376,6 +376,29 @@ TEST_F(VrJourney, APanoramasCaptionTurnsAtALookDownToWhereTheHeadHasSettled)
     EXPECT_NEAR(toEuler(root().getInChildren<Hotspot3DUIView>()->node().worldRotation()).y, 40, 0.1f);
 }
 
+TEST_F(VrJourney, TheGazeScrollsATextByItsOverflowEachFrameAndOneThatBarelyOverflowsByATenth)
+{
+    startAt(greatCourt);
+    switchTo(ViewMode::vr);
+    gazeAt(hotspot(textHotspot));
+    waitFor(UIType::hotspot);
+    ScrollView& text = *part<Hotspot3DUIView>("Text").get<ScrollView>();
+    Node& page = part<Hotspot3DUIView>("Page");
+
+    // The overflow in the panel's own units, which the page scales the theme's to.
+    for (const auto& [overflow, step] : {std::pair{110.0f, 5 / 110.0f}, {9.0f, 0.1f}}) {
+        SCOPED_TRACE(overflow);
+        gazeAt(page);
+        page.rect().sizeDelta.y += text.maxPosition() - overflow / page.localScale.y;
+        frames(2);
+        ASSERT_NEAR(text.maxPosition() * page.localScale.y, overflow, 0.01f);
+        gazeAt(part<Hotspot3DUIView>("Scroll Down"));
+        text.scrollTo(0);
+        ASSERT_TRUE(playUntil([&] { return text.position() > 0; }, 1));
+        EXPECT_NEAR(text.normalizedPosition(), step, 0.002f);
+    }
+}
+
 TEST_F(VrJourney, TheVideoBarPausesMutesAndSkips)
 {
     start({lakeside, jetty});

@@ -101,7 +101,12 @@ void Hotspot3DUIView::buildTextPanel()
     const auto scrollBox = [this](std::string name, Icon arrow, Anchor edge, float direction) {
         Node& zone = PanelButton::make(*page, std::move(name), arrow, {edge, Vec2(24), {0, -14}}, {}).node();
         zone.layer = Layer::noFuze;
-        onHover(zone, *this, [this, direction](bool isOver) { scrollDirection = isOver ? direction : 0; });
+        onHover(zone, *this, [this, direction](bool isOver) {
+            // A text alone never comes forward, which is where the others take their speed.
+            if (isOver && !hasMedia())
+                setScrollSpeed();
+            scrollDirection = isOver ? direction : 0;
+        });
         return &zone;
     };
     scrollUpBox = scrollBox("Scroll Up", Icon::chevronUp, Anchor::top, -1);

@@ -21,8 +21,16 @@ namespace {
 constexpr float dimmed = 0.5f;
 constexpr float textYaw = 30;
 constexpr float seedSize = 60;
-/// The content's units a second.
-constexpr float scrollSpeed = 300;
+
+/// Each frame the gaze scrolls a text by this many of the content's units, while it overflows its page by more than
+/// `shortestOverflow`; a text barely longer than its page moves by `shortOverflowStep` of the way.
+constexpr float scrollStep = 5;
+constexpr float shortestOverflow = 10;
+constexpr float shortOverflowStep = 0.1f;
+/// Near an end, where a step is no longer taken.
+constexpr float scrollEndMargin = 0.005f;
+/// At which a scroll step is a frame's.
+constexpr float framesPerSecond = 60;
 
 bool isInVR()
 {
@@ -211,6 +219,8 @@ void Hotspot3DUIView::moveContent(bool isShowText)
     if (!isFocusable || isShowText != isImageFocused || !hasMedia())
         return;
     isImageFocused = !isShowText;
+    if (isShowText)
+        setScrollSpeed();
     const Arrangement& next = isShowText ? textInFront : mediaInFront;
     placePanel(textPanel->node(), next.textX, next.textScale, Cadence::dramatic);
     placePanel(mainPanel->node(), next.mediaX, next.mediaScale, Cadence::dramatic);
@@ -225,6 +235,13 @@ void Hotspot3DUIView::moveContent(bool isShowText)
     }
 }
 
+void Hotspot3DUIView::setScrollSpeed()
+{
+    // In the content's units, as the panel's other lengths are.
+    const float overflow = textScrollRect->maxPosition() * page->localScale.y;
+    scrollMultiplier = overflow > shortestOverflow ? scrollStep / overflow : shortOverflowStep;
+}
+
 void Hotspot3DUIView::dismiss()
 {
     isFocusable = false;
@@ -234,9 +251,14 @@ void Hotspot3DUIView::dismiss()
 
 void Hotspot3DUIView::update()
 {
-    const float step = scrollSpeed * engine().time.delta / page->localScale.y;
-    if (scrollDirection != 0)
-        textScrollRect->scrollTo(textScrollRect->position() + scrollDirection * step);
+    const float along = textScrollRect->normalizedPosition();
+    const bool hasFurther = scrollDirection > 0 ? along < 1 - scrollEndMargin : along > scrollEndMargin;
+    if (scrollDirection != 0 && hasFurther) {
+        // A rate, which at 60 frames a second takes the step of each frame: steps of a frame would scroll faster on a
+        // headset that draws more of them.
+        const float step = scrollMultiplier * framesPerSecond * engine().time.delta;
+        textScrollRect->scrollTo(textScrollRect->position() + scrollDirection * step * textScrollRect->maxPosition());
+    }
     const float below = textScrollRect->maxPosition() - textScrollRect->position();
     moreBelow->color.a = std::clamp(below / moreBelowHeight, 0.0f, 1.0f);
     scrollUpBox->setActive(!hasPhysicalButtons() && textScrollRect->position() > 1);
