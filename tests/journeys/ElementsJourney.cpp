@@ -2,6 +2,7 @@
 #include "bus/UIMessages.h"
 #include "content/SceneInfo.h"
 #include "content/records/Usage.h"
+#include "elements/hotspot/HotspotIcon.h"
 #include "elements/hotspot/HotspotView.h"
 #include "elements/moment/TriggerView.h"
 #include "elements/positional/PositionalMediaView.h"
@@ -180,6 +181,11 @@ TEST_F(ElementsJourney, EveryKindOfHotspotOpensByATapAndComesBackVisited)
         HotspotView& view = hotspot(id);
         focus(view);
         play(1);
+        if (id == weaversText) {
+            tap(*screenPosition(*view.node().find("Preview")->find("Title")));
+            play(1);
+            EXPECT_FALSE(isOpen(UIType::hotspot)) << "a card of words alone takes no tap";
+        }
         // The photo by its preview, the others by their icons.
         tap(id == clockPhoto ? middle() + Vec2(0, 120) : middle());
         waitFor(UIType::hotspot);
@@ -196,12 +202,15 @@ TEST_F(ElementsJourney, EveryKindOfHotspotOpensByATapAndComesBackVisited)
             EXPECT_TRUE(showsPanorama(Shots::towerTop));
         }
         if (id == sailingVideo) {
-            waitFor([&] { return !recordsOf(Analytics::EventName::hotspotVideoCompleted).empty(); });
-            expected.insert(expected.end(), {"HotspotVideoStarted", "HotspotVideoCompleted"});
+            // A film that plays to its end closes its screen, and the hotspot under the gaze previews again.
+            waitForClosed(UIType::hotspot);
+            play(1);
+            expected.insert(expected.end(), {"HotspotVideoStarted", "HotspotVideoCompleted", "HotspotHoverState"});
         }
         EXPECT_EQ(takeEvents(), expected);
 
-        closeDetails();
+        if (id != sailingVideo)
+            closeDetails();
         play(2);
         EXPECT_TRUE(hotspot(libraryPhoto).isVisible() && moment().isVisible());
         const Vec2 badge = screenPosition(*view.node().find("Visited"), {0, 6, 0}).value();
@@ -233,6 +242,45 @@ TEST_F(ElementsJourney, ADragFromAHotspotPansAndATapOpensTheOneUnderTheFinger)
     waitFor(UIType::hotspot);
     EXPECT_TRUE(hotspot(clockPhoto).model->isVisited());
     EXPECT_EQ(visitedCount(), 1);
+}
+
+TEST_F(ElementsJourney, AnIconShowsHowNearTheMiddleOfTheViewItIsOnlyWhileAtRest)
+{
+    startAt(greatCourt);
+    HotspotView& view = hotspot(weaversText);
+    const Node& icon = view.node().getInChildren<HotspotIcon>()->node();
+    const Text& glyph = *icon.find("Glyph")->get<Text>();
+    const auto turnBy = [&](float degrees) {
+        const Vec3 head = core().globalState.headOffsetRotation.value();
+        turnTo(head.y + degrees, head.x);
+        play(1.5);
+    };
+
+    focus(view);
+    play(1.5);
+    const float focused = icon.localScale.x;
+    turnBy(8);
+    ASSERT_EQ(view.model->state.value(), State::hover);
+    EXPECT_FLOAT_EQ(icon.localScale.x, focused) << "a preview moves only its layers";
+    EXPECT_FLOAT_EQ(glyph.color.a, 1);
+
+    turnBy(20);
+    ASSERT_EQ(view.model->state.value(), State::atRest);
+    const float aside = icon.localScale.x;
+    EXPECT_LT(aside, focused);
+    EXPECT_LT(glyph.color.a, 1);
+
+    press({700, 300});
+    moveFinger({660, 300});
+    waitForState(view, State::pan);
+    const float panned = icon.localScale.x;
+    moveFinger({500, 300});
+    play(0.5);
+    EXPECT_FLOAT_EQ(icon.localScale.x, panned);
+    release();
+    waitForState(view, State::atRest);
+    play(1);
+    EXPECT_NE(icon.localScale.x, panned) << "at rest again, it follows the view";
 }
 
 TEST_F(ElementsJourney, AHotspotThatLostTheFocusWhileHiddenDoesNotPreviewAfterTheNextDrag)

@@ -232,14 +232,16 @@ TEST_F(HotspotScreenJourney, AVideoIsSeenAndHeardObeysItsBarsAndEndsWithTheScree
     waitFor([&] { return isHeard() && looksLike(pixel({300, 360}), orange, 0.06f); });
 }
 
-TEST_F(HotspotScreenJourney, AVideoThatEndsOrFailsBringsBackTheWayOut)
+TEST_F(HotspotScreenJourney, AVideoThatEndsClosesItsScreenAndOneThatFailsBringsBackTheWayOut)
 {
     serve(Shots::sailing.film(), "-f lavfi -i color=0xFF8000:64x36:rate=10 -t 6 -pix_fmt yuv420p");
     startAt(Tour::greatCourt);
     open(sailingVideo);
-    waitFor([&] { return !recordsOf(hotspotVideoCompleted).empty(); });
-    play(4);
-    EXPECT_TRUE(isVisible("Video Panel/Play"));
+    waitForClosed(UIType::hotspot);
+    EXPECT_EQ(hotspotEvents(), (Events{hotspotOpened, hotspotVideoStarted, hotspotVideoCompleted}));
+    EXPECT_TRUE(isBackInTheCourt());
+    open(weaversText);
+    EXPECT_EQ(text("Text Panel/Title").text, "Weavers' Row");
     close();
 
     for (const auto& file : std::filesystem::recursive_directory_iterator(storageRoot())) {
@@ -253,7 +255,7 @@ TEST_F(HotspotScreenJourney, AVideoThatEndsOrFailsBringsBackTheWayOut)
     close();
 }
 
-TEST_F(HotspotScreenJourney, AVideoOpenedInVRGoesOnInThePhoneScreenAfterTheSwitch)
+TEST_F(HotspotScreenJourney, AVideoOpenedInVRGoesOnInThePhoneScreenAfterTheSwitchUntilItsEndClosesIt)
 {
     serve(Shots::sailing.film(), "-f lavfi -i color=0xFF8000:64x36:rate=10 -t 60 -pix_fmt yuv420p");
     startAt(Tour::greatCourt);
@@ -266,10 +268,9 @@ TEST_F(HotspotScreenJourney, AVideoOpenedInVRGoesOnInThePhoneScreenAfterTheSwitc
     EXPECT_FALSE(isVisible("Video Panel"));
 
     key(Key::escape);
-    waitFor([&] { return canTap("Video Panel/Play Pause") && isVisible("Video Panel/Play"); });
-    tap("Video Panel/Play Pause");
-    waitFor([&] { return bool(looksLike(pixel({300, 360}), orange, 0.06f)); });
-    close();
+    waitFor([&] { return isVisible("Video Panel") && looksLike(pixel({300, 360}), orange, 0.06f); });
+    waitForClosed(UIType::hotspot);
+    waitFor(UIType::main);
 }
 
 TEST_F(HotspotScreenJourney, APanoramaStaysSharpPansAndReportsThatOnce)

@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <numbers>
 
 namespace Kesto::Testing {
 namespace {
@@ -353,6 +354,76 @@ TEST_F(VrJourney, EveryKindOfHotspotCanBeLeftByGaze)
     EXPECT_EQ(playingVideo()->renderer2D, part<Hotspot3DUIView>("Video").get<Image>()->texture);
     waitForClosed(UIType::hotspot);
     EXPECT_FALSE(playingVideo());
+}
+
+TEST_F(VrJourney, APanelStandsLevelWithItsHotspotOrBeforeTheVisitorUnderOneOverhead)
+{
+    server.editInstitution([](nlohmann::json& reply) {
+        for (auto& panorama : reply["data"]["institutions"]["locations"][0]["panoramas"]) {
+            for (auto& hotspot : panorama["hotspots"]) {
+                if (hotspot["id"] == textHotspot)
+                    hotspot["coordinates"] = {{{"x", std::numbers::pi / 2}, {"y", std::numbers::pi / 2}, {"order", 0}}};
+            }
+        }
+    });
+    startAt(greatCourt);
+    switchTo(ViewMode::vr);
+    const Node& panel = root().getInChildren<Hotspot3DUIView>()->node();
+    const auto overhead = hotspot(textHotspot).get<HotspotView>()->model;
+    const Vec3 below = hotspot(photoHotspot).worldPosition() * Vec3(1, 0, 1);
+
+    openPhotoHotspot();
+    EXPECT_LT(glm::distance(panel.worldPosition(), below), 0.001f);
+    EXPECT_LT(glm::distance(panel.forward(), normalized(below)), 0.001f);
+    EXPECT_NEAR(part<Hotspot3DUIView>("Content").worldPosition().y, 1, 0.001f);
+    turnHead(150, 0);
+    waitForClosed(UIType::hotspot);
+
+    turnHead(70, -60);
+    post<Notify::RequestUI>(UIType::hotspot, overhead, true, Cadence::quick);
+    waitFor(UIType::hotspot);
+    EXPECT_LT(glm::distance(panel.worldPosition(), fromEuler({0, 70, 0}) * Vec3(0, 0, 4)), 0.001f);
+    EXPECT_NEAR(part<Hotspot3DUIView>("Content").worldPosition().y, 1, 0.001f);
+}
+
+TEST_F(VrJourney, APanoramasCaptionTurnsAtALookDownToWhereTheHeadHasSettled)
+{
+    startAt(greatCourt);
+    switchTo(ViewMode::vr);
+    gazeAt(hotspot(panoramaHotspot));
+    waitFor(UIType::hotspot);
+    turnHead(40, 24);
+    // Steps under a degree, which leave the head's slow orientation where it was.
+    for (float yaw = 40.5f; yaw < 50.1f; yaw += 0.5f)
+        turnTo(yaw, 24);
+    turnTo(50, 24.6f);
+    turnTo(50, 25.4f);
+    play(0.5);
+    EXPECT_TRUE(shows<Hotspot3DUIView>("Card"));
+    EXPECT_NEAR(toEuler(root().getInChildren<Hotspot3DUIView>()->node().worldRotation()).y, 40, 0.1f);
+}
+
+TEST_F(VrJourney, TheGazeScrollsATextByItsOverflowEachFrameAndOneThatBarelyOverflowsByATenth)
+{
+    startAt(greatCourt);
+    switchTo(ViewMode::vr);
+    gazeAt(hotspot(textHotspot));
+    waitFor(UIType::hotspot);
+    ScrollView& text = *part<Hotspot3DUIView>("Text").get<ScrollView>();
+    Node& page = part<Hotspot3DUIView>("Page");
+
+    // The overflow in the panel's own units, which the page scales the theme's to.
+    for (const auto& [overflow, step] : {std::pair{110.0f, 5 / 110.0f}, {9.0f, 0.1f}}) {
+        SCOPED_TRACE(overflow);
+        gazeAt(page);
+        page.rect().sizeDelta.y += text.maxPosition() - overflow / page.localScale.y;
+        frames(2);
+        ASSERT_NEAR(text.maxPosition() * page.localScale.y, overflow, 0.01f);
+        gazeAt(part<Hotspot3DUIView>("Scroll Down"));
+        text.scrollTo(0);
+        ASSERT_TRUE(playUntil([&] { return text.position() > 0; }, 1));
+        EXPECT_NEAR(text.normalizedPosition(), step, 0.002f);
+    }
 }
 
 TEST_F(VrJourney, TheVideoBarPausesMutesAndSkips)

@@ -26,6 +26,8 @@ void HotspotController::initSelf()
 
     EventTrigger& icon = view().iconTrigger();
     icon.addListener(PointerEventType::down, *this, [this] { onPointerDown(); });
+    // Any lift ends the press, on a hidden hotspot too: a press left standing would keep it deaf to the pointer until
+    // it is next clicked or its stop is unloaded.
     icon.addListener(PointerEventType::up, *this, [this] { isPointerDownOnTrigger = false; });
     icon.addListener(PointerEventType::click, *this, [this] { onPointerClick(); });
     if (EventTrigger* preview = view().previewTrigger())

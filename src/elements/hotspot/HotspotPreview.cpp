@@ -52,8 +52,8 @@ HotspotPreview& HotspotPreview::build(Node& canvas, const HotspotModel& model)
     face.get<Image>()->cornerRadius = cornerRadius;
     self.face = &face.add<CanvasGroup>();
     self.face->alpha = 0;
-    self.clickTrigger = &face.add<KestoEventTrigger>();
     if (hasPicture) {
+        self.clickTrigger = &face.add<KestoEventTrigger>();
         self.asset = pictureOf(model);
         self.buildPicture(face, model.mediaType == MediaType::panorama);
     }

@@ -35,6 +35,7 @@ public:
     /// Shifts the card's layers against each other, by where the hotspot is in the view.
     void updateParallax(Vec2 offsetFromGaze);
 
+    /// None on a card of text alone.
     KestoEventTrigger* clickTrigger = nullptr;
 
 private:

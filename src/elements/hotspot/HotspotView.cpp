@@ -158,8 +158,10 @@ void HotspotView::updateHotspotFocus()
     if (!offset)
         return;
     alignWithScreen(*rootTransform);
-    icon->showDistanceFromGaze(glm::length(*offset));
-    if (preview && model->state.value() == State::hover)
+    const State state = model->state.value();
+    if (state == State::atRest)
+        icon->showDistanceFromGaze(glm::length(*offset));
+    else if (state == State::hover && preview)
         preview->updateParallax(*offset);
 }
 

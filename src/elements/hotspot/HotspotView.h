@@ -23,7 +23,7 @@ public:
     void onVisitedState();
 
     KestoEventTrigger& iconTrigger() const;
-    /// None for a hotspot of audio, which has no preview.
+    /// None for a hotspot of text, whose card takes no clicks, or of audio, which has no preview.
     KestoEventTrigger* previewTrigger() const;
 
 private:

@@ -168,6 +168,8 @@ void TriggerController::removeEventTriggerListeners()
 
 void TriggerController::onPointerDown()
 {
+    // Nothing blocks a sphere's states, so a hidden one must keep out of the pointer's way itself: its press would
+    // pop it back up over the film or the screen that covers the stop, and hold off the pointer's states.
     if (isIn(State::hide))
         return;
     isPointerDownOnTrigger = true;
@@ -179,6 +181,7 @@ void TriggerController::onPointerCrossing(State requested)
     const DeviceRegistry* devices = core().deviceRegistry;
     const bool isPointingByHand =
         devices && devices->hasPhysicalButtons && core().globalState.viewMode.value() == ViewMode::vr;
+    // A ray passing where a hidden sphere stands would otherwise bring it back, previewing, over its own film.
     if (isPointingByHand && !isIn(State::hide))
         requestStateChange(requested);
 }
@@ -211,6 +214,7 @@ void TriggerController::playPanoramaVideo()
 
 void TriggerController::startPreviewVideo()
 {
+    // On the player that it plays: the full film's may have come while this one has not.
     if (!triggerSphereVideoPlayer)
         return;
     isPreviewing = true;

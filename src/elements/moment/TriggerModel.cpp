@@ -21,6 +21,7 @@ const MediaItem* videoOf(const QKContent::Hotspot& hotspot)
 
 const MediaItem* pictureOf(const QKContent::Stop& stop)
 {
+    // A stop that shows a film reflects its associated panorama: the film's own file gives no picture to load.
     return stop.mainMedia->type == MediaType::video ? stop.associatedPano : stop.mainMedia;
 }
 

@@ -189,6 +189,8 @@ void PositionalMediaController::onBackgroundUp(const PointerEvent& event)
 
 void PositionalMediaController::onMediaPlaneCrossing(bool isEntering)
 {
+    // The gaze coming in plays and going out pauses, whatever came between: turning the film over at each crossing
+    // would pause one that plays by itself as the gaze arrives, and start it as the gaze leaves.
     if (model->customVideoUI && isInViewMode(ViewMode::vr) && isEntering != model->isPlaying())
         onTap();
 }

@@ -1,5 +1,6 @@
 #include "vr/hotspot/Hotspot3DUIView.h"
 
+#include "core/Core.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/AspectFitter.h"
 #include "engine/ui/Canvas.h"
@@ -13,8 +14,11 @@ namespace Kesto::MVC {
 
 namespace {
 
-constexpr float distance = 4;
-/// The root is scaled to this, at which text and medium together span 48 degrees in either arrangement.
+/// Of the panel of a hotspot straight above or below, which no other gives a distance.
+constexpr float overheadDistance = 4;
+/// The content's middle, in the world: above the panel's foot, which stands level with its hotspot.
+constexpr float contentHeight = 1;
+/// The root is scaled to this at its distance, at which text and medium together span 48 degrees in either arrangement.
 constexpr float unitsPerDegree = 170;
 /// From the medium's centre to that of the whole.
 constexpr float middleOfBoth = 1500;
@@ -97,7 +101,12 @@ void Hotspot3DUIView::buildTextPanel()
     const auto scrollBox = [this](std::string name, Icon arrow, Anchor edge, float direction) {
         Node& zone = PanelButton::make(*page, std::move(name), arrow, {edge, Vec2(24), {0, -14}}, {}).node();
         zone.layer = Layer::noFuze;
-        onHover(zone, *this, [this, direction](bool isOver) { scrollDirection = isOver ? direction : 0; });
+        onHover(zone, *this, [this, direction](bool isOver) {
+            // A text alone never comes forward, which is where the others take their speed.
+            if (isOver && !hasMedia())
+                setScrollSpeed();
+            scrollDirection = isOver ? direction : 0;
+        });
         return &zone;
     };
     scrollUpBox = scrollBox("Scroll Up", Icon::chevronUp, Anchor::top, -1);
@@ -118,9 +127,15 @@ void Hotspot3DUIView::buildPanoPanel()
 
 void Hotspot3DUIView::layOutContent()
 {
-    Vec3 direction = normalized(model->worldCoordinates * Vec3(1, 0, 1));
-    if (direction == Vec3(0))
-        direction = {0, 0, 1};
+    const Vec3 level = model->worldCoordinates * Vec3(1, 0, 1);
+    Vec3 direction = normalized(level);
+    float distance = glm::length(level);
+    // A hotspot straight above or below gives no way along the ground, and the panel would stand on the viewer: it
+    // stands before the visitor instead, as far out as the hotspots are.
+    if (direction == Vec3(0)) {
+        direction = fromEuler({0, core().globalState.headOrientationHF.value().y, 0}) * Vec3(0, 0, 1);
+        distance = overheadDistance;
+    }
     node().localPosition = direction * distance;
     node().localRotation = lookRotation(direction);
     node().localScale = Vec3(distance * glm::radians(1.0f) / (unitsPerDegree * contentScale));
@@ -133,7 +148,7 @@ void Hotspot3DUIView::layOutContent()
     page->localScale = Vec3(format.scale);
 
     const float middle = hasMedia() ? middleOfBoth : 0;
-    content->node().localPosition = {-middle * contentScale, 1, 0};
+    content->node().localPosition = {-middle * contentScale, contentHeight / node().localScale.y, 0};
     content->node().rect().sizeDelta = hasMedia() ? mediaSize : pageSize * format.scale;
     closeButton->rect().anchoredPosition = {0, -content->node().rect().size().y * scaleAmount / 2 - closeButtonDrop};
 }

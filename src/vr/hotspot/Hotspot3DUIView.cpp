@@ -21,8 +21,16 @@ namespace {
 constexpr float dimmed = 0.5f;
 constexpr float textYaw = 30;
 constexpr float seedSize = 60;
-/// The content's units a second.
-constexpr float scrollSpeed = 300;
+
+/// Each frame the gaze scrolls a text by this many of the content's units, while it overflows its page by more than
+/// `shortestOverflow`; a text barely longer than its page moves by `shortOverflowStep` of the way.
+constexpr float scrollStep = 5;
+constexpr float shortestOverflow = 10;
+constexpr float shortOverflowStep = 0.1f;
+/// Near an end, where a step is no longer taken.
+constexpr float scrollEndMargin = 0.005f;
+/// At which a scroll step is a frame's.
+constexpr float framesPerSecond = 60;
 
 bool isInVR()
 {
@@ -41,6 +49,14 @@ void placePanel(Node& panel, float x, float scale, float duration)
     scaleTo(panel, scale, duration);
 }
 
+/// About the vertical axis alone, to where the head has settled, which small motions of it leave still.
+void turnToSettledYaw(Node& node)
+{
+    Vec3 angles = toEuler(node.localRotation);
+    angles.y = core().globalState.headOrientationLF.value().y;
+    node.localRotation = fromEuler(angles);
+}
+
 } // namespace
 
 void Hotspot3DUIView::initSelf()
@@ -52,6 +68,8 @@ void Hotspot3DUIView::initSelf()
     addListener<Play>([this](Play& note) { toggleVideoPlayback(note.player, Icon::pause); });
     addListener<Pause>([this](Pause& note) { toggleVideoPlayback(note.player, Icon::play); });
 
+    // For the panel's whole life: a controller that became primary after the first closing would leave the back button
+    // dead on every later panel.
     onPrimaryButton(*this, &ControllerState::Buttons::b, [this] {
         if (isVisible())
             dismiss();
@@ -103,6 +121,8 @@ void Hotspot3DUIView::setVisibility(bool visible, Completion onComplete)
 
     node().localPosition = Vec3(0);
     node().localScale = Vec3(1);
+    // Turned now as well: a caption opened while the visitor already looks down shows at once, and no look down would
+    // come to turn it toward them.
     faceHeadYaw(node());
     killTweens(*panoPanel);
     panoPanel->alpha = core().globalState.lookPitchState == LookPitchState::down ? 1 : 0;
@@ -199,6 +219,8 @@ void Hotspot3DUIView::moveContent(bool isShowText)
     if (!isFocusable || isShowText != isImageFocused || !hasMedia())
         return;
     isImageFocused = !isShowText;
+    if (isShowText)
+        setScrollSpeed();
     const Arrangement& next = isShowText ? textInFront : mediaInFront;
     placePanel(textPanel->node(), next.textX, next.textScale, Cadence::dramatic);
     placePanel(mainPanel->node(), next.mediaX, next.mediaScale, Cadence::dramatic);
@@ -213,6 +235,13 @@ void Hotspot3DUIView::moveContent(bool isShowText)
     }
 }
 
+void Hotspot3DUIView::setScrollSpeed()
+{
+    // In the content's units, as the panel's other lengths are.
+    const float overflow = textScrollRect->maxPosition() * page->localScale.y;
+    scrollMultiplier = overflow > shortestOverflow ? scrollStep / overflow : shortOverflowStep;
+}
+
 void Hotspot3DUIView::dismiss()
 {
     isFocusable = false;
@@ -222,9 +251,14 @@ void Hotspot3DUIView::dismiss()
 
 void Hotspot3DUIView::update()
 {
-    const float step = scrollSpeed * engine().time.delta / page->localScale.y;
-    if (scrollDirection != 0)
-        textScrollRect->scrollTo(textScrollRect->position() + scrollDirection * step);
+    const float along = textScrollRect->normalizedPosition();
+    const bool hasFurther = scrollDirection > 0 ? along < 1 - scrollEndMargin : along > scrollEndMargin;
+    if (scrollDirection != 0 && hasFurther) {
+        // A rate, which at 60 frames a second takes the step of each frame: steps of a frame would scroll faster on a
+        // headset that draws more of them.
+        const float step = scrollMultiplier * framesPerSecond * engine().time.delta;
+        textScrollRect->scrollTo(textScrollRect->position() + scrollDirection * step * textScrollRect->maxPosition());
+    }
     const float below = textScrollRect->maxPosition() - textScrollRect->position();
     moreBelow->color.a = std::clamp(below / moreBelowHeight, 0.0f, 1.0f);
     scrollUpBox->setActive(!hasPhysicalButtons() && textScrollRect->position() > 1);
@@ -249,7 +283,8 @@ void Hotspot3DUIView::handleFocus(Node* target, bool isController, bool isFocuse
 
 void Hotspot3DUIView::handleVideoStateChanged(StateChanged& note)
 {
-    if (!isVisible() || !note.player || note.player != player())
+    // In Phone mode too, where this panel is filled but hidden: the phone's screen leaves the end of a film to it.
+    if (!note.player || note.player != player())
         return;
     if (note.videoState == VideoState::playing)
         tween(*video, video->color, Color::white(), Cadence::normal);
@@ -278,7 +313,7 @@ void Hotspot3DUIView::handleLookState(LookPitchState previous, LookPitchState cu
         return;
     if (isPanorama()) {
         if (current == LookPitchState::down)
-            faceHeadYaw(node());
+            turnToSettledYaw(node());
         fadeTo(*panoPanel, current == LookPitchState::down ? 1 : 0, Cadence::quick);
     } else if (previous == LookPitchState::ahead && hasInteracted) {
         dismiss();

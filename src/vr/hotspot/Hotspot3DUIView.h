@@ -60,6 +60,8 @@ private:
     void showPanels(Completion onComplete);
     void closeContent(Completion onComplete);
     void moveContent(bool isShowText);
+    /// From the text's length, for the scroll boxes.
+    void setScrollSpeed();
     void dismiss();
 
     void handleFocus(Node* target, bool isController, bool isFocused);
@@ -101,6 +103,8 @@ private:
     bool isImageFocused = true;
     /// -1 while the gaze scrolls the text back, 1 while it scrolls on.
     float scrollDirection = 0;
+    /// Of the text's way, in a frame at 60 a second.
+    float scrollMultiplier = 0;
 };
 
 class Hotspot3DUIController final : public Controller<HotspotModel, Hotspot3DUIView, I3DUIController> {};
