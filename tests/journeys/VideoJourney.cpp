@@ -225,9 +225,15 @@ TEST_F(VideoJourney, VideoThatEndsInVRLeavesNoPhoneControlsBehind)
     EXPECT_FALSE(isVisible("Video2DUIPrefab"));
 }
 
-// The VR bar turns a film's sound on as it shows it, and the player follows that flag alone.
+// The VR bar turns a film's sound on as it shows it, and says so.
 TEST_F(VideoJourney, AFilmMutedOnThePhoneIsHeardOnceTheVRBarShowsIt)
 {
+    const auto sounds = [this] {
+        std::vector<std::string> changes;
+        for (const Record& record : recordsOf(EventName::videoSoundChanged))
+            changes.push_back(record[PName::videoSound]);
+        return changes;
+    };
     startLongIntro();
     callUpControls();
     tap("Video Bars/Volume");
@@ -237,6 +243,7 @@ TEST_F(VideoJourney, AFilmMutedOnThePhoneIsHeardOnceTheVRBarShowsIt)
     waitFor([] { return core().globalState.viewMode == ViewMode::vr; });
     waitForRest();
     waitToHear(introSound);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"Muted", "Playing"}));
 }
 
 enum class Damage { truncated, randomBytes, notFound, stalled };

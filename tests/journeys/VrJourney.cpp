@@ -469,6 +469,8 @@ TEST_F(VrJourney, ALookDownWhileTheBarUnfoldsCallsItUpAndItFadesAwayAsACalledUpB
     turnHead(0, 28);
     play(1);
     EXPECT_TRUE(shows<Video3DUIView>("Mute"));
+    EXPECT_TRUE(recordsOf(EventName::videoSoundChanged).empty())
+        << "the sound of a film that was not muted is as it was";
 }
 
 TEST_F(VrJourney, ALookDownCallsUpNoBarForAFilmThatHasGone)

@@ -60,9 +60,11 @@ void Video3DUIView::setVisibility(bool visible, Completion onComplete)
         leave();
     } else if (visible) {
         node().setActive(true);
-        // No `Mute` is posted: the flag alone silences the player, so the sound comes back with the icon, and the
-        // message would record a change of sound for every film, muted or not.
-        model->asset->isMuted = false;
+        // The bar shows a film's sound on. The flag alone silences the player, so the sound comes back with the icon;
+        // a film that was muted is told so as well, which records the change of its sound. An unmuted one records
+        // none, as nothing about its sound changed.
+        if (std::exchange(model->asset->isMuted, false) && model->player)
+            post<Mute>(model->player, false);
         setIcon(*volume->face, Icon::volumeOn);
         perform(reveal(std::move(onComplete)));
     } else {
