@@ -29,6 +29,8 @@ public:
     const std::string& description() const;
     /// Chinese and Mandarin stand in for each other, and English for any language that has no text.
     const std::string& getDescription(Kesto::LanguageName) const;
+    /// In that language alone; empty where it has none.
+    const std::string& descriptionIn(Kesto::LanguageName) const;
 
     std::string toString() const;
 
@@ -36,8 +38,6 @@ public:
     Descriptions descriptions;
 
 private:
-    const std::string& descriptionIn(Kesto::LanguageName) const;
-
     bool wasSet = false;
 };
 

@@ -17,14 +17,11 @@ const std::string& PanoramaModel::description() const
 
 const std::string& PanoramaModel::descriptionAfterChangeTo(LanguageName language) const
 {
-    if (language == LanguageName::chinese || language == LanguageName::mandarin) {
-        for (const LanguageName written : {LanguageName::mandarin, LanguageName::chinese}) {
-            const auto found = stop.textContent.descriptions.find(written);
-            if (found != stop.textContent.descriptions.end() && !found->second.empty())
-                return found->second;
-        }
-    }
-    return stop.textContent.getDescription(language);
+    const QKContent::TextContent& text = stop.textContent;
+    const std::string& mandarin = text.descriptionIn(LanguageName::mandarin);
+    if ((language == LanguageName::chinese || language == LanguageName::mandarin) && !mandarin.empty())
+        return mandarin;
+    return text.getDescription(language);
 }
 
 std::shared_ptr<AssetIdentifier> PanoramaModel::panoramaAsset() const
