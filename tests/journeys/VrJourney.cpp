@@ -100,6 +100,17 @@ struct VrJourney : testing::Test, Journey {
         waitFor(UIType::hotspot);
     }
 
+    /// The lakeside's jetty, its intro begun and paused: the test's film is shorter than the bar's reveal and the
+    /// switches of view mode.
+    Handle<KestoVideoPlayer> startPausedIntro()
+    {
+        start({lakeside, jetty});
+        waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
+        const Handle<KestoVideoPlayer> intro = playingVideo();
+        post<Notify::Pause>(intro, 0.0f);
+        return intro;
+    }
+
     void lookDownAfterAhead()
     {
         const float yaw = toEuler(Camera::main()->node().worldRotation()).y;
@@ -428,11 +439,7 @@ TEST_F(VrJourney, TheGazeScrollsATextByItsOverflowEachFrameAndOneThatBarelyOverf
 
 TEST_F(VrJourney, TheVideoBarPausesMutesAndSkips)
 {
-    start({lakeside, jetty});
-    waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
-    const Handle<KestoVideoPlayer> intro = playingVideo();
-    // The test's film is shorter than the bar's reveal.
-    post<Notify::Pause>(intro, 0.0f);
+    const Handle<KestoVideoPlayer> intro = startPausedIntro();
     switchTo(ViewMode::vr);
     play(3);
     EXPECT_TRUE(root().getInChildren<Video3DUIView>()->isVisible());
@@ -451,9 +458,7 @@ TEST_F(VrJourney, TheVideoBarPausesMutesAndSkips)
 
 TEST_F(VrJourney, ALookDownWhileTheBarUnfoldsCallsItUpAndItFadesAwayAsACalledUpBarDoes)
 {
-    start({lakeside, jetty});
-    waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
-    post<Notify::Pause>(playingVideo(), 0.0f);
+    startPausedIntro();
     // The bar begins to unfold as the view mode changes, under the switch's cover.
     post<Notify::ChangeViewMode>(ViewMode::vr);
     play(1);
@@ -475,10 +480,7 @@ TEST_F(VrJourney, ALookDownWhileTheBarUnfoldsCallsItUpAndItFadesAwayAsACalledUpB
 
 TEST_F(VrJourney, ALookDownCallsUpNoBarForAFilmThatHasGone)
 {
-    start({lakeside, jetty});
-    waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
-    const Handle<KestoVideoPlayer> intro = playingVideo();
-    post<Notify::Pause>(intro, 0.0f);
+    const Handle<KestoVideoPlayer> intro = startPausedIntro();
     switchTo(ViewMode::vr);
     lookDownAfterAhead();
     ASSERT_TRUE(shows<Video3DUIView>("Mute"));
@@ -537,11 +539,7 @@ TEST_F(VrJourney, AModeSwitchAtAnyMomentLeavesTheRightInterfaceShowing)
 
 TEST_F(VrJourney, AModeSwitchDuringAVideoHandsItsControlsOver)
 {
-    start({lakeside, jetty});
-    waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
-    const Handle<KestoVideoPlayer> intro = playingVideo();
-    // The test's film is shorter than the switches.
-    post<Notify::Pause>(intro, 0.0f);
+    const Handle<KestoVideoPlayer> intro = startPausedIntro();
     const auto& bar = *root().getInChildren<Video3DUIView>();
     for (const ViewMode mode : {ViewMode::vr, ViewMode::phone, ViewMode::vr}) {
         switchTo(mode);
@@ -615,9 +613,7 @@ TEST_F(VrJourney, EveryPanelShowsInBothEyes)
     expectBothEyesShow("fade-and-ring");
     post<Notify::FadeCamera>(0.0f, Cadence::normal);
 
-    start({lakeside, jetty});
-    waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
-    post<Notify::Pause>(playingVideo(), 0.0f);
+    startPausedIntro();
     switchTo(ViewMode::vr);
     lookDownAfterAhead();
     play(1);
