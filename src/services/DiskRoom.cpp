@@ -1,7 +1,7 @@
 #include "services/DiskRoom.h"
 
-#include "core/Core.h"
 #include "engine/Engine.h"
+#include "engine/ports/Device.h"
 #include "kernel/VLogger.h"
 
 namespace Kesto::Services {
@@ -12,9 +12,14 @@ constexpr std::int64_t megabyte = std::int64_t{1} << 20;
 
 } // namespace
 
+DiskRoom::DiskRoom(std::function<int()> keptMegabytes)
+    : keptMegabytesNow(std::move(keptMegabytes))
+{
+}
+
 void DiskRoom::measure()
 {
-    keptMegabytes = core().config.content.diskSpaceRequirement();
+    keptMegabytes = keptMegabytesNow();
     bytesLeft = (engine().ports.device->freeDiskMegabytes() - keptMegabytes) * megabyte;
 }
 

@@ -6,12 +6,19 @@
 namespace Kesto::Services {
 
 DownloadHandlerFile::DownloadHandlerFile(const std::string& destinationFile, std::string url,
-    std::shared_ptr<DiskRoom> diskRoom, std::function<void()> onDiskError)
+    std::shared_ptr<DiskRoom> diskRoom, std::function<void(StoreFailure)> onFailure)
     : writer(destinationFile, AssetIdentifier::temporaryPathFor(destinationFile))
     , url(std::move(url))
     , diskRoom(std::move(diskRoom))
-    , onDiskError(std::move(onDiskError))
+    , onFailure(std::move(onFailure))
 {
+}
+
+std::error_code DownloadHandlerFile::begin(std::uint64_t announcedLength)
+{
+    if (diskRoom && !diskRoom->fits(announcedLength, url))
+        return refusedForRoom();
+    return {};
 }
 
 std::error_code DownloadHandlerFile::write(std::string_view bytes)
@@ -19,7 +26,7 @@ std::error_code DownloadHandlerFile::write(std::string_view bytes)
     VLogger::trace(LogCategory::network, "Received a chunk of {0} bytes", bytes.size());
     isEmpty = isEmpty && bytes.empty();
     if (diskRoom && !diskRoom->take(bytes.size(), url))
-        return reported(std::make_error_code(std::errc::no_space_on_device));
+        return refusedForRoom();
     return reported(writer.append(bytes));
 }
 
@@ -36,8 +43,14 @@ std::error_code DownloadHandlerFile::finish(const HttpClient::Response& response
 std::error_code DownloadHandlerFile::reported(std::error_code error) const
 {
     if (error)
-        onDiskError();
+        onFailure(StoreFailure::diskError);
     return error;
+}
+
+std::error_code DownloadHandlerFile::refusedForRoom() const
+{
+    onFailure(StoreFailure::noRoom);
+    return std::make_error_code(std::errc::no_space_on_device);
 }
 
 } // namespace Kesto::Services

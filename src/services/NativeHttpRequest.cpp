@@ -36,7 +36,7 @@ std::string loggedBody(const HttpCommand& command, std::string_view body)
 NativeHttpRequest::NativeHttpRequest(
     std::shared_ptr<NetworkService::HttpRequest> request, std::shared_ptr<DiskRoom> diskRoom)
     : httpRequest(std::move(request))
-    , diskRoom(httpRequest->keepsRoom ? std::move(diskRoom) : nullptr)
+    , diskRoom(std::move(diskRoom))
 {
     if (httpRequest->progressMonitor)
         progress = httpRequest->progressMonitor->newProgressTracker(httpRequest->command.url());
@@ -63,7 +63,7 @@ HttpClient::Request NativeHttpRequest::buildEngineRequest() const
     }
     if (command.verb != Verb::head && !httpRequest->destinationFile.empty()) {
         request.sink = std::make_unique<DownloadHandlerFile>(httpRequest->destinationFile, command.loggedUrl(),
-            diskRoom, [sender = httpRequest] { sender->couldNotStore = true; });
+            diskRoom, [sender = httpRequest](StoreFailure failure) { sender->storeFailure = failure; });
     }
     return request;
 }
@@ -91,7 +91,11 @@ void NativeHttpRequest::processResponse()
 {
     NetworkService::HttpRequest& request = *httpRequest;
     const bool hasBody = request.command.verb != Verb::head;
-    if (!response->error.empty() || response->status >= firstErrorStatus) {
+    // As for a download that its room kept from beginning: in the disk's own words, "No space left on device", it
+    // would read as a full disk while the room that the download leaves is still free.
+    if (request.storeFailure == StoreFailure::noRoom)
+        request.error = ServiceError("No room on the disk for: {0}", request.command.loggedUrl());
+    else if (!response->error.empty() || response->status >= firstErrorStatus) {
         request.error = ServiceError("Error processing network request: {0}\n{1}",
             response->error.empty() ? format("HTTP status {0}", response->status) : response->error,
             loggedBody(request.command, response->body));

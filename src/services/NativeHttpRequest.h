@@ -8,7 +8,7 @@ namespace Kesto::Services {
 /// One exchange on the device's HTTP client; destroying it aborts the transfer. Main thread.
 class NativeHttpRequest : public Owner {
 public:
-    /// `diskRoom` is spent by a download into a file that keeps the user's room.
+    /// A download into a file spends `diskRoom`, if there is one.
     NativeHttpRequest(std::shared_ptr<NetworkService::HttpRequest>, std::shared_ptr<DiskRoom> diskRoom);
     NativeHttpRequest(const NativeHttpRequest&) = delete;
     ~NativeHttpRequest();
@@ -16,7 +16,7 @@ public:
     /// `onEnd` may destroy this object.
     void start(Completion onEnd);
     bool isFinished() const { return response.has_value(); }
-    bool spendsRoom() const { return diskRoom != nullptr; }
+    bool spends(const DiskRoom& room) const { return diskRoom.get() == &room; }
     std::uint64_t downloadedBytes() const { return engineRequest->receivedBytes(); }
     /// 0 until the server has announced one.
     std::uint64_t contentLength() const { return engineRequest->contentLength(); }

@@ -1,5 +1,6 @@
 #include "services/NetworkService.h"
 
+#include "core/Core.h"
 #include "services/NativeHttpRequest.h"
 
 #include <algorithm>
@@ -34,6 +35,8 @@ std::string NetworkService::HttpRequest::toString() const
 
 NetworkService::NetworkService(Manager& manager)
     : Service(ServiceName::network, manager)
+    , usersRoom(std::make_shared<DiskRoom>([] { return core().config.content.diskSpaceRequirement(); }))
+    , reserve(std::make_shared<DiskRoom>([] { return DiskRoom::reserveMegabytes; }))
 {
     workQueue.addBeforeUpdate(*this, [this] { updateHook(); });
 }
@@ -60,21 +63,35 @@ bool NetworkService::handleCancelDownloadsRequest(const std::shared_ptr<CancelDo
     return true;
 }
 
+std::shared_ptr<DiskRoom> NetworkService::roomKeptBy(const HttpRequest& request) const
+{
+    switch (request.keptRoom) {
+    case HttpRequest::KeptRoom::reserve:
+        return reserve;
+    case HttpRequest::KeptRoom::usersRoom:
+        return usersRoom;
+    case HttpRequest::KeptRoom::none:
+        break;
+    }
+    return nullptr;
+}
+
 void NetworkService::startExchange(std::shared_ptr<HttpRequest> request)
 {
-    if (request->keepsRoom) {
-        diskRoom->measure();
-        if (!diskRoom->fits(request->knownLength, request->command.loggedUrl()))
+    auto room = roomKeptBy(*request);
+    if (room) {
+        room->measure();
+        if (!room->fits(request->knownLength, request->command.loggedUrl()))
             return endUnbegun(request, ServiceError("No room on the disk for: {0}", request->command.loggedUrl()));
     }
-    inFlightRequests.emplace_back(std::move(request), diskRoom).start({*this, [this] { poll(); }});
+    inFlightRequests.emplace_back(std::move(request), std::move(room)).start({*this, [this] { poll(); }});
     isAnyInFlight = true;
 }
 
 void NetworkService::endUnbegun(const std::shared_ptr<HttpRequest>& request, ServiceError error)
 {
     request->error = std::move(error);
-    request->couldNotStore = true;
+    request->storeFailure = StoreFailure::noRoom;
     request->hasExchangeEnded = true;
     returnToService(request);
 }
@@ -95,8 +112,10 @@ void NetworkService::poll()
     if (inFlightRequests.empty())
         return;
     const bool isCancelling = cancelDownloadsRequested.exchange(false);
-    if (std::ranges::any_of(inFlightRequests, [](const auto& each) { return each.spendsRoom(); }))
-        diskRoom->measure();
+    for (DiskRoom* room : {usersRoom.get(), reserve.get()}) {
+        if (std::ranges::any_of(inFlightRequests, [room](const auto& each) { return each.spends(*room); }))
+            room->measure();
+    }
     inFlightRequests.remove_if([&](NativeHttpRequest& exchange) {
         exchange.updateProgress();
         if (isCancelling)

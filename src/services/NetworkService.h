@@ -48,10 +48,17 @@ public:
         std::uint64_t unannouncedLimit = std::numeric_limits<std::uint64_t>::max();
         /// The body's length as known from before, or 0.
         std::uint64_t knownLength = 0;
-        /// A download into a file that leaves the disk the room that the user keeps: one that would not is not begun,
-        /// and one under way ends when its next bytes would not fit. Other files are stored whenever they can be
-        /// written.
-        bool keepsRoom = false;
+        /// What a download into a file leaves free on the disk: one that would take it is not begun, and one under way
+        /// ends when its next bytes would.
+        enum class KeptRoom {
+            /// Nothing: the file is stored whenever the disk can take it.
+            none,
+            /// `DiskRoom::reserveMegabytes`.
+            reserve,
+            /// The room that the user keeps, `diskSpaceRequirement`.
+            usersRoom,
+        };
+        KeptRoom keptRoom = KeptRoom::none;
 
         /// 0 when no reply began.
         int responseCode = 0;
@@ -59,8 +66,9 @@ public:
         std::optional<std::string> responseBody;
         /// As the server announced it; 0 when it did not.
         std::uint64_t contentLength = 0;
-        /// The error is the disk's and not the network's.
-        std::atomic<bool> couldNotStore = false;
+        /// Set when the error is the disk's and not the network's.
+        std::atomic<StoreFailure> storeFailure = StoreFailure::none;
+        bool couldNotStore() const { return storeFailure != StoreFailure::none; }
 
     private:
         friend class NetworkService;
@@ -79,13 +87,15 @@ private:
     bool handleHttpRequest(const std::shared_ptr<HttpRequest>&);
     bool handleCancelDownloadsRequest(const std::shared_ptr<CancelDownloadsRequest>&);
 
+    std::shared_ptr<DiskRoom> roomKeptBy(const HttpRequest&) const;
     void startExchange(std::shared_ptr<HttpRequest>);
     void endUnbegun(const std::shared_ptr<HttpRequest>&, ServiceError);
     void updateHook();
     void poll();
 
     std::list<NativeHttpRequest> inFlightRequests; // main thread
-    const std::shared_ptr<DiskRoom> diskRoom = std::make_shared<DiskRoom>();
+    const std::shared_ptr<DiskRoom> usersRoom;
+    const std::shared_ptr<DiskRoom> reserve;
     std::atomic<bool> isAnyInFlight = false;
     std::atomic<bool> isCheckingResponses = false;
     std::atomic<bool> cancelDownloadsRequested = false;

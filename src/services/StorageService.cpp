@@ -38,12 +38,19 @@ bool passesNetworkGate(Request& request)
     return false;
 }
 
+/// The disk, or the room that the download leaves, refused the asset itself. An error page that it could not take is
+/// still the server's answer.
+bool wasRefusedByDisk(const HttpRequest& exchange)
+{
+    return exchange.couldNotStore() && (exchange.responseCode == 0 || exchange.hasSuccessStatus());
+}
+
 std::optional<ServiceError> errorOf(const HttpRequest& exchange)
 {
-    // A reply that the disk could not take, or a download that its room kept from beginning, says so: reported as a
+    // An asset that the disk could not take, or a download that its room kept from beginning, says so: reported as a
     // bad response code (0 where nothing was asked), it would read as a server's fault and hide what the user can
     // mend.
-    if (exchange.couldNotStore && exchange.error)
+    if (wasRefusedByDisk(exchange) && exchange.error)
         return exchange.error;
     if (!exchange.hasSuccessStatus())
         return ServiceError("Bad response code ({0}) for url: {1}", exchange.responseCode, exchange.command.url());
@@ -66,9 +73,9 @@ constexpr std::uint64_t megabyte = std::uint64_t{1} << 20;
 /// A reply held in memory: the content of a location of 2,000 stops is 14 MB.
 constexpr std::uint64_t largestReplyInMemory = 32 * megabyte;
 
-/// What a file may grow to where neither its reply nor its size check gives a length: room for the largest of each
-/// kind that a tour serves. None is less than what a reply in memory may have.
-std::uint64_t unknownLengthLimit(AssetType type)
+/// The most that a body of a kind may bring, whatever its reply or its size check announces: room for the largest of
+/// each kind that a tour serves.
+std::uint64_t largestOfKind(AssetType type)
 {
     switch (type) {
     case AssetType::json:
@@ -82,13 +89,24 @@ std::uint64_t unknownLengthLimit(AssetType type)
     }
 }
 
-/// A body is held to what its reply announces, else to the length that its size check recorded, else to what its kind
-/// may have; one held in memory is held to what a phone can spare as well.
+/// A body is held to what its kind may have, and below that to what its reply announces, else to the length that its
+/// size check recorded; one held in memory is held to what a phone can spare as well. A server may announce any length,
+/// and only the kind's limit keeps a file that is stored always from filling the disk.
 void limitBody(HttpRequest& exchange, const AssetIdentifier& asset, bool isStreamed)
 {
+    const std::uint64_t largest = largestOfKind(asset.type);
     exchange.knownLength = asset.contentLength();
-    exchange.largestBody = isStreamed ? std::numeric_limits<std::uint64_t>::max() : largestReplyInMemory;
-    exchange.unannouncedLimit = exchange.knownLength > 0 ? exchange.knownLength : unknownLengthLimit(asset.type);
+    exchange.largestBody = isStreamed ? largest : std::min(largest, largestReplyInMemory);
+    exchange.unannouncedLimit = exchange.knownLength > 0 ? exchange.knownLength : largest;
+}
+
+/// Media for offline use leave the room that the user keeps. The pictures stored always leave a reserve that nothing
+/// else keeps, which holds however many of them a reply names. Content is checked in memory before it is stored.
+HttpRequest::KeptRoom roomKeptFor(const AssetIdentifier& asset, bool isStreamed)
+{
+    if (!isStreamed)
+        return HttpRequest::KeptRoom::none;
+    return asset.forcedCached ? HttpRequest::KeptRoom::reserve : HttpRequest::KeptRoom::usersRoom;
 }
 
 // What the server announced at the sizing may be missing or out of date.
@@ -192,9 +210,9 @@ void StorageService::startExchange(const std::shared_ptr<DownloadAssetRequest>& 
     // A reply that has to pass a check waits for it in memory.
     const bool isStreamed = isCached && !request->accepts;
     const auto complete = [this, request, isCached](HttpRequest& exchange) {
-        // A full or read-only disk, or one without the room that the user keeps, must not keep from the tour what
-        // it is waiting to show: it has it from memory, and the disk is left alone.
-        if (exchange.couldNotStore && rawDataRequests.contains(request->assetIdentifier.get()))
+        // A full or read-only disk, or one without the room that the download leaves, must not keep from the tour
+        // what it is waiting to show: it has it from memory, and the disk is left alone.
+        if (wasRefusedByDisk(exchange) && rawDataRequests.contains(request->assetIdentifier.get()))
             startExchange(request, false);
         else
             completeDownload(*request, exchange, isCached);
@@ -203,9 +221,7 @@ void StorageService::startExchange(const std::shared_ptr<DownloadAssetRequest>& 
     const Handle<MediaBundle> monitor = mayStore ? request->mediaBundle : nullptr;
     const auto exchange = HttpRequest::make(*asset.httpCommand, isStreamed ? asset.absolutePath : "", monitor);
     limitBody(*exchange, asset, isStreamed);
-    // The room that the user keeps is what media for offline use leave; what is stored always (content, covers, the
-    // browser's pictures) is already held to its kind's limit, and a write that fails for a full disk is handled.
-    exchange->keepsRoom = isStreamed && !asset.forcedCached;
+    exchange->keptRoom = roomKeptFor(asset, isStreamed);
     exchange->send(workQueue, *this, complete);
 }
 

@@ -122,6 +122,28 @@ TEST_F(StorageThreaded, ADownloadEndsAtTheLengthAnnouncedElseSizedElseAllowedFor
     EXPECT_EQ(asset->readBytes(), body);
 }
 
+TEST_F(StorageThreaded, NoLengthThatIsAnnouncedOrSizedTakesABodyPastItsKindsLimit)
+{
+    server.route("/huge", Sample::Reply{.body = "huge"});
+    server.fail({Failure::oversized, "/huge"});
+    for (const auto& asset : {coverAt("/huge", "cover.jpg"), assetAt("/huge", "medium.jpg")}) {
+        EXPECT_NE(errorOf(complete(DownloadAssetRequest::make(asset)))
+                      .find("The reply announces 4294967296 bytes, more than the 67108864 that it may have"),
+            std::string::npos)
+            << asset->filename;
+    }
+    EXPECT_TRUE(cachedFiles("Inst").empty()) << "refused before a byte is written";
+    EXPECT_EQ(log.count("announces 4294967296 bytes"), 4) << "the exchange and the download of each";
+
+    server.heal();
+    server.fail({Failure::endless, "/huge", "GET"});
+    const auto sized = assetAt("/huge", "sized.jpg");
+    ASSERT_FALSE(sized->setContentLength(std::uint64_t{4} << 30));
+    EXPECT_NE(
+        errorOf(complete(DownloadAssetRequest::make(sized))).find("longer than the 67108864 bytes"), std::string::npos);
+    EXPECT_EQ(cachedFiles("Inst"), Lines{"i1/Image/sized.size"});
+}
+
 TEST_F(StorageThreaded, ADownloadLeavesTheRoomThatTheUserKeepsAndTheTourStillGetsWhatItShows)
 {
     const int kept = core().config.content.diskSpaceRequirement();
@@ -138,7 +160,8 @@ TEST_F(StorageThreaded, ADownloadLeavesTheRoomThatTheUserKeepsAndTheTourStillGet
 
     server.fail({Failure::noContentLength, "/big"});
     const auto unsized = assetAt("/big", "unsized.jpg");
-    EXPECT_NE(errorOf(complete(DownloadAssetRequest::make(unsized))), "");
+    EXPECT_EQ(errorOf(complete(DownloadAssetRequest::make(unsized))), "No room on the disk for: " + unsized->url())
+        << "stopped part-way, as one that was not begun";
     EXPECT_EQ(server.requests("/big").size(), 1u);
     EXPECT_EQ(log.count("Downloads stop while they would leave less than"), 1);
 
@@ -156,15 +179,11 @@ TEST_F(StorageThreaded, WhatIsStoredAlwaysTakesWhatRoomTheDiskHasAndARefusalSays
 {
     server.route("/cover", Sample::Reply{.body = std::string(3 << 20, 'c')});
     device.freeMegabytes = core().config.content.diskSpaceRequirement() - 224;
-    const auto coverAt = [&](const std::string& filename) {
-        return std::make_shared<AssetIdentifier>(
-            get("/cover"), filename, AssetType::image, AssetPath::forInstitution(1), AssetQuality::high, true);
-    };
 
-    const auto sized = coverAt("sized.jpg");
+    const auto sized = coverAt("/cover", "sized.jpg");
     ASSERT_FALSE(sized->setContentLength(3 << 20));
     EXPECT_FALSE(complete(DownloadAssetRequest::make(sized))->error);
-    const auto shown = coverAt("shown.jpg");
+    const auto shown = coverAt("/cover", "shown.jpg");
     EXPECT_EQ(complete(RawDataRequest::make(shown, Mode::cacheAndUpdate))->dataAsString().size(), 3u << 20);
     EXPECT_EQ(cachedFiles("Inst"),
         (Lines{"i1/Image/shown.jpg", "i1/Image/shown.size", "i1/Image/sized.jpg", "i1/Image/sized.size"}));
@@ -174,6 +193,57 @@ TEST_F(StorageThreaded, WhatIsStoredAlwaysTakesWhatRoomTheDiskHasAndARefusalSays
     ASSERT_FALSE(medium->setContentLength(3 << 20));
     EXPECT_EQ(errorOf(complete(DownloadAssetRequest::make(medium))), "No room on the disk for: " + medium->url());
     EXPECT_EQ(log.count("Downloads stop while they would leave less than"), 1);
+}
+
+TEST_F(StorageThreaded, APictureStoredAlwaysLeavesTheReserveAndTheTourStillGetsIt)
+{
+    const std::string picture(3 << 20, 'c');
+    server.route("/cover", Sample::Reply{.body = picture});
+    device.freeMegabytes = DiskRoom::reserveMegabytes + 2;
+    const auto refusal = [&](const std::shared_ptr<AssetIdentifier>& cover) {
+        return errorOf(complete(DownloadAssetRequest::make(cover))) == "No room on the disk for: " + cover->url();
+    };
+
+    const auto sized = coverAt("/cover", "sized.jpg");
+    ASSERT_FALSE(sized->setContentLength(picture.size()));
+    EXPECT_TRUE(refusal(sized));
+    EXPECT_TRUE(server.requests("/cover").empty()) << "a picture known not to fit is not begun";
+    EXPECT_TRUE(refusal(coverAt("/cover", "announced.jpg")));
+    server.fail({Failure::noContentLength, "/cover"});
+    const auto unannounced = coverAt("/cover", "unannounced.jpg");
+    EXPECT_TRUE(refusal(unannounced)) << "stopped part-way";
+    EXPECT_EQ(server.requests("/cover").size(), 2u);
+    EXPECT_EQ(log.count("Downloads stop while they would leave less than 100 MB free on the disk"), 1);
+
+    const auto shown = complete(RawDataRequest::make(coverAt("/cover", "shown.jpg"), Mode::cacheAndUpdate));
+    EXPECT_FALSE(shown->error);
+    EXPECT_EQ(shown->dataAsString(), picture);
+    EXPECT_EQ(cachedFiles("Inst"), Lines{"i1/Image/sized.size"}) << "nothing partial is kept";
+
+    // The reserve is small beside the room that media leave.
+    device.freeMegabytes = DiskRoom::reserveMegabytes + 8;
+    EXPECT_FALSE(complete(DownloadAssetRequest::make(unannounced))->error);
+    EXPECT_EQ(unannounced->readBytes(), picture);
+}
+
+TEST_F(StorageThreaded, AnErrorPageThatTheDiskCannotTakeStillReadsAsItsStatus)
+{
+    const auto asset = assetAt("/file", "a.jpg");
+    const Files::WriteGate fullDisk([&](const std::filesystem::path& file) {
+        return file == asset->absolutePath ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+    });
+    for (const int status : {500, 404}) {
+        server.route("/file", Sample::Reply{.status = status, .body = std::string(100'000, 'e')});
+        EXPECT_EQ(errorOf(complete(DownloadAssetRequest::make(asset))),
+            format("Bad response code ({0}) for url: {1}", status, asset->url()));
+    }
+    EXPECT_EQ(server.requests("/file").size(), 2u);
+
+    // Nor is a page that is not the asset asked for again to be shown from memory.
+    server.route("/file", Sample::Reply{.status = 500, .body = std::string(100'000, 'e')});
+    EXPECT_TRUE(complete(RawDataRequest::make(asset, Mode::updateOnly))->error);
+    EXPECT_EQ(server.requests("/file").size(), 3u);
+    EXPECT_EQ(cachedFiles("Inst"), Lines{"i1/Image/a.bad"});
 }
 
 TEST_F(StorageThreaded, TheCacheModeAndTheNetworkDecideWhereTheBytesComeFrom)

@@ -22,6 +22,13 @@ protected:
         return std::make_shared<AssetIdentifier>(get(path), filename, type, AssetPath::forInstitution(1));
     }
 
+    /// The same for a picture that is stored always, as a cover is.
+    std::shared_ptr<AssetIdentifier> coverAt(const std::string& path, const std::string& filename) const
+    {
+        return std::make_shared<AssetIdentifier>(
+            get(path), filename, AssetType::image, AssetPath::forInstitution(1), AssetQuality::high, true);
+    }
+
     void waitForRequests(const std::string& path, std::size_t count = 1)
     {
         ASSERT_TRUE(waitUntil([&] { return server.requests(path).size() >= count; })) << path;

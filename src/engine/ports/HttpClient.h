@@ -42,6 +42,9 @@ public:
     class Sink {
     public:
         virtual ~Sink() = default;
+        /// Once, before the body's first bytes, which a length past the request's limits never reaches. 0 when the
+        /// reply announces none.
+        virtual std::error_code begin(std::uint64_t announcedLength) = 0;
         virtual std::error_code write(std::string_view bytes) = 0;
         /// The body has arrived whole. Not called for an exchange that broke down or was aborted.
         virtual std::error_code finish(const Response&) = 0;

@@ -97,13 +97,18 @@ void CurlTransfer::receiveHeader(std::string_view line)
 bool CurlTransfer::receiveBody(std::string_view bytes)
 {
     // Not at the headers, where it could still be the length of a redirect's page.
-    if (received == 0) {
+    if (!hasBodyBegun) {
+        hasBodyBegun = true;
         announced = static_cast<std::uint64_t>(std::max<curl_off_t>(Curl::contentLength(easy.get()), 0));
         if (announced > request.largestBody) {
             response.error = "The reply announces " + std::to_string(announced) + " bytes, more than the "
                 + std::to_string(request.largestBody) + " that it may have";
             return false;
         }
+        if (request.sink)
+            noteSinkError(request.sink->begin(announced));
+        if (!response.error.empty())
+            return false;
     }
     received += bytes.size();
     if (received > bodyLimit()) {

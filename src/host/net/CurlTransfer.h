@@ -44,6 +44,7 @@ private:
     Curl::Easy easy{nullptr, curl_easy_cleanup};
     char errorText[CURL_ERROR_SIZE]{};
     std::uint64_t headerBytes = 0;
+    bool hasBodyBegun = false;
     /// When the transfer last made `leastProgress`, and how much it had moved by then.
     std::chrono::steady_clock::time_point progressTime;
     std::uint64_t progressBytes = 0;

@@ -102,6 +102,17 @@ Request toRequest(const httplib::Request& received)
     return request;
 }
 
+/// Until the fault is healed; then the connection ends, as a broken one does.
+bool sendZeros(const std::function<bool(std::chrono::milliseconds)>& holds, httplib::DataSink& sink)
+{
+    const std::string zeros(256 * 1024, '\0');
+    while (holds(std::chrono::milliseconds(0))) {
+        if (!sink.write(zeros.data(), zeros.size()))
+            return false;
+    }
+    return false;
+}
+
 /// httplib reads the requests and writes the replies, but over our own stream: its own sockets can neither be cut at
 /// will nor closed without waiting out their keep-alive time.
 class Connection final : private httplib::Server {
@@ -147,14 +158,15 @@ private:
         if (failure == Failure::endless && !headOnly) {
             response.set_chunked_content_provider(
                 reply.contentType, [body, holds = delivery.holdsAfter](size_t, httplib::DataSink& sink) {
-                    if (!body->send(body->size, sink))
-                        return false;
-                    const std::string zeros(256 * 1024, '\0');
-                    while (holds(std::chrono::milliseconds(0))) {
-                        if (!sink.write(zeros.data(), zeros.size()))
-                            return false;
-                    }
-                    return false;
+                    return body->send(body->size, sink) && sendZeros(holds, sink);
+                });
+            return;
+        }
+        if (failure == Failure::oversized) {
+            constexpr std::size_t announced = std::size_t{4} << 30;
+            response.set_content_provider(
+                announced, reply.contentType, [holds = delivery.holdsAfter](size_t, size_t, httplib::DataSink& sink) {
+                    return sendZeros(holds, sink);
                 });
             return;
         }

@@ -44,6 +44,7 @@ enum class Failure {
     captivePortal, ///< Status 200 with a sign-in page.
     endless, ///< The usual reply, chunked, and after it zeros without end until the server is healed. HEAD as usual.
     trickle, ///< The usual reply, a byte of it every tenth of a second until the server is healed.
+    oversized, ///< A length of 4 GB is announced, HEAD included, and zeros are sent until the server is healed.
 };
 
 } // namespace Kesto::Sample
