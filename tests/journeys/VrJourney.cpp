@@ -253,6 +253,8 @@ TEST_F(VrJourney, ALookDownWhileThePanelBuildsItselfUpBuildsItUpOnceMore)
     play(0.7);
     turnHead(0, 28);
     ASSERT_FALSE(panel.isInitted) << "the look came while the buttons were popping in";
+    const Image& bar = *panel.background;
+    EXPECT_LT(bar.color.a, CalledUpPanel::barAlpha / 2) << "the bar starts again from nothing";
 
     // By now the first pop of the button has died away, and a second one would be at its height.
     play(0.6);
@@ -265,6 +267,7 @@ TEST_F(VrJourney, ALookDownWhileThePanelBuildsItselfUpBuildsItUpOnceMore)
     waitForRest();
     EXPECT_TRUE(panel.isAwake);
     EXPECT_TRUE(shows<Main3DUINavigationView>("Next Stop"));
+    EXPECT_NEAR(bar.color.a, CalledUpPanel::barAlpha, 0.001f);
 }
 
 TEST_F(VrJourney, ALongListWithLostPicturesIsSteppedThroughOnFiveSpheres)
