@@ -38,6 +38,7 @@ constexpr int photoHotspot = 2001;
 constexpr int textHotspot = 2002;
 constexpr int panoramaHotspot = 2003;
 constexpr int videoHotspot = 2004;
+constexpr int libraryPhoto = 2006;
 
 struct VrJourney : testing::Test, Journey {
     explicit VrJourney(Sample::ServerOptions options = {})
@@ -252,6 +253,8 @@ TEST_F(VrJourney, ALookDownWhileThePanelBuildsItselfUpBuildsItUpOnceMore)
     play(0.7);
     turnHead(0, 28);
     ASSERT_FALSE(panel.isInitted) << "the look came while the buttons were popping in";
+    const Image& bar = *panel.background;
+    EXPECT_LT(bar.color.a, CalledUpPanel::barAlpha / 2) << "the bar starts again from nothing";
 
     // By now the first pop of the button has died away, and a second one would be at its height.
     play(0.6);
@@ -264,6 +267,7 @@ TEST_F(VrJourney, ALookDownWhileThePanelBuildsItselfUpBuildsItUpOnceMore)
     waitForRest();
     EXPECT_TRUE(panel.isAwake);
     EXPECT_TRUE(shows<Main3DUINavigationView>("Next Stop"));
+    EXPECT_NEAR(bar.color.a, CalledUpPanel::barAlpha, 0.001f);
 }
 
 TEST_F(VrJourney, ALongListWithLostPicturesIsSteppedThroughOnFiveSpheres)
@@ -367,21 +371,30 @@ TEST_F(VrJourney, EveryKindOfHotspotCanBeLeftByGaze)
     EXPECT_FALSE(playingVideo());
 }
 
-TEST_F(VrJourney, APanelStandsLevelWithItsHotspotOrBeforeTheVisitorUnderOneOverhead)
+TEST_F(VrJourney, APanelStandsLevelWithItsHotspotOrBeforeTheVisitorUnderOneOverheadOrNearly)
 {
-    server.editInstitution([](nlohmann::json& reply) {
+    struct Steep {
+        int hotspot;
+        double elevation;
+    };
+    // Straight above, and so steep that the ground would stand its panel a third of a unit out, almost overhead.
+    constexpr std::array<Steep, 2> steep{{{textHotspot, 90}, {libraryPhoto, 85}}};
+    server.editInstitution([steep](nlohmann::json& reply) {
         for (auto& panorama : reply["data"]["institutions"]["locations"][0]["panoramas"]) {
             for (auto& hotspot : panorama["hotspots"]) {
-                if (hotspot["id"] == textHotspot)
-                    hotspot["coordinates"] = {{{"x", std::numbers::pi / 2}, {"y", std::numbers::pi / 2}, {"order", 0}}};
+                for (const Steep& each : steep) {
+                    if (hotspot["id"] == each.hotspot)
+                        hotspot["coordinates"] = {{{"x", std::numbers::pi / 2},
+                            {"y", each.elevation * std::numbers::pi / 180}, {"order", 0}}};
+                }
             }
         }
     });
     startAt(greatCourt);
     switchTo(ViewMode::vr);
     const Node& panel = root().getInChildren<Hotspot3DUIView>()->node();
-    const auto overhead = hotspot(textHotspot).get<HotspotView>()->model;
     const Vec3 below = hotspot(photoHotspot).worldPosition() * Vec3(1, 0, 1);
+    ASSERT_GT(glm::length(below), 3) << "the level case stands well out along the ground";
 
     openPhotoHotspot();
     EXPECT_LT(glm::distance(panel.worldPosition(), below), 0.001f);
@@ -390,11 +403,16 @@ TEST_F(VrJourney, APanelStandsLevelWithItsHotspotOrBeforeTheVisitorUnderOneOverh
     turnHead(150, 0);
     waitForClosed(UIType::hotspot);
 
-    turnHead(70, -60);
-    post<Notify::RequestUI>(UIType::hotspot, overhead, true, Cadence::quick);
-    waitFor(UIType::hotspot);
-    EXPECT_LT(glm::distance(panel.worldPosition(), fromEuler({0, 70, 0}) * Vec3(0, 0, 4)), 0.001f);
-    EXPECT_NEAR(part<Hotspot3DUIView>("Content").worldPosition().y, 1, 0.001f);
+    for (const Steep& each : steep) {
+        turnHead(70, -60);
+        post<Notify::RequestUI>(UIType::hotspot, hotspot(each.hotspot).get<HotspotView>()->model, true, Cadence::quick);
+        waitFor(UIType::hotspot);
+        EXPECT_LT(glm::distance(panel.worldPosition(), fromEuler({0, 70, 0}) * Vec3(0, 0, 4)), 0.001f)
+            << each.elevation << " degrees up";
+        EXPECT_NEAR(part<Hotspot3DUIView>("Content").worldPosition().y, 1, 0.001f) << each.elevation << " degrees up";
+        post<Notify::DismissUI>(UIType::hotspot);
+        waitForClosed(UIType::hotspot);
+    }
 }
 
 TEST_F(VrJourney, APanoramasCaptionTurnsAtALookDownToWhereTheHeadHasSettled)

@@ -14,8 +14,13 @@ namespace Kesto::MVC {
 
 namespace {
 
-/// Of the panel of a hotspot straight above or below, which no other gives a distance.
+/// Of the panel of a hotspot steeply above or below, which stands before the visitor: as far out as every hotspot.
 constexpr float overheadDistance = 4;
+/// Along the ground, under which a hotspot's panel stands before the visitor: half the hotspots' distance, so a hotspot
+/// more than 60 degrees above or below. Stood at such a hotspot's ground position, the content, a unit above the
+/// panel's foot, would sit over 26 degrees above the level look, nearly twice as steep as at the usual distance, and
+/// the panel, scaled down with its distance, would be under half its usual size and hang near the visitor's head.
+constexpr float steepGroundDistance = overheadDistance / 2;
 /// The content's middle, in the world: above the panel's foot, which stands level with its hotspot.
 constexpr float contentHeight = 1;
 /// The root is scaled to this at its distance, at which text and medium together span 48 degrees in either arrangement.
@@ -130,9 +135,9 @@ void Hotspot3DUIView::layOutContent()
     const Vec3 level = model->worldCoordinates * Vec3(1, 0, 1);
     Vec3 direction = normalized(level);
     float distance = glm::length(level);
-    // A hotspot straight above or below gives no way along the ground, and the panel would stand on the viewer: it
+    // A hotspot straight above or below gives no way along the ground, and a steep one too short a way: the panel
     // stands before the visitor instead, as far out as the hotspots are.
-    if (direction == Vec3(0)) {
+    if (distance < steepGroundDistance) {
         direction = fromEuler({0, core().globalState.headOrientationHF.value().y, 0}) * Vec3(0, 0, 1);
         distance = overheadDistance;
     }

@@ -106,7 +106,11 @@ Routine Main3DUINavigationView::initializeNavPanel(Completion onComplete)
     const bool hasPrevious = sceneInfo->hasPrevious();
     const bool hasNext = sceneInfo->hasNext();
     panel->appear();
-    fadeTo(*panel->background, CalledUpPanel::barAlpha, 0.5f);
+    // A build-up begun while another runs takes the bar from nothing as well, not from where the other's fade has it.
+    Image& bar = *panel->background;
+    killTweens(bar);
+    bar.color.a = 0;
+    fadeTo(bar, CalledUpPanel::barAlpha, 0.5f);
     co_await seconds(0.5f);
 
     for (PanelButton* button : panel->buttons) {

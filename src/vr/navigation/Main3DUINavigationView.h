@@ -29,8 +29,8 @@ private:
     void setInfo(std::shared_ptr<SceneInfo>);
     void arrangeButtons();
     void refreshButtons();
-    /// A call before the first build-up has ended starts another beside it, which only pops the buttons in again: each
-    /// pop starts from the button's own size, and both end with the panel called up.
+    /// A call before the first build-up has ended starts another beside it, which fades the bar up from nothing and
+    /// pops the buttons in again: each pop starts from the button's own size, and both end with the panel called up.
     void buildUp(Completion onComplete);
     Routine initializeNavPanel(Completion onComplete);
 
