@@ -15,7 +15,10 @@ using Sample::Failure;
 using Method = HttpClient::Method;
 
 struct SinkLog {
+    /// Heard before any bytes.
+    std::optional<std::uint64_t> announcedLength;
     std::string bytes;
+    std::error_code beginError;
     std::error_code writeError;
     bool finished = false;
 };
@@ -24,6 +27,13 @@ struct LoggingSink final : HttpClient::Sink {
     explicit LoggingSink(std::shared_ptr<SinkLog> log)
         : log(std::move(log))
     {
+    }
+
+    std::error_code begin(std::uint64_t announcedLength) override
+    {
+        if (log->bytes.empty())
+            log->announcedLength = announcedLength;
+        return log->beginError;
     }
 
     std::error_code write(std::string_view bytes) override
@@ -96,6 +106,7 @@ TEST_F(HttpThreaded, GetsHeadsPostsAndStreams)
 
     EXPECT_EQ(fetch(download()).body, "");
     EXPECT_TRUE(sink->finished && sink->bytes == page);
+    EXPECT_EQ(sink->announcedLength, page.size());
     EXPECT_EQ(exchange->receivedBytes(), page.size());
 
     const auto missing = fetch({.url = server.url("/missing")});
@@ -118,6 +129,14 @@ TEST_F(HttpThreaded, ATransferThatBreaksStallsOrCannotBeStoredIsAnError)
     auto request = download();
     sink->writeError = std::make_error_code(std::errc::no_space_on_device);
     EXPECT_NE(fetch(std::move(request)).error.find("No space"), std::string::npos);
+    EXPECT_FALSE(sink->finished);
+
+    // A sink that refuses the announced length gets none of the body.
+    request = download();
+    sink->beginError = std::make_error_code(std::errc::no_space_on_device);
+    EXPECT_NE(fetch(std::move(request)).error.find("No space"), std::string::npos);
+    EXPECT_EQ(sink->announcedLength, page.size());
+    EXPECT_TRUE(sink->bytes.empty());
     EXPECT_FALSE(sink->finished);
 }
 

@@ -42,8 +42,8 @@ public:
     class Sink {
     public:
         virtual ~Sink() = default;
-        /// Once, before the body's first bytes, which a length past the request's limits never reaches. 0 when the
-        /// reply announces none.
+        /// Once, before the body's first bytes, with the length that the reply announces, or 0. A reply that announces
+        /// more than its request allows has ended before this.
         virtual std::error_code begin(std::uint64_t announcedLength) = 0;
         virtual std::error_code write(std::string_view bytes) = 0;
         /// The body has arrived whole. Not called for an exchange that broke down or was aborted.
