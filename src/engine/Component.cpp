@@ -11,7 +11,7 @@ void Component::setEnabled(bool value)
     refreshLiveness();
 }
 
-void Component::destroy()
+void Component::remove()
 {
     carrier->scene.destroyLater(*this);
 }

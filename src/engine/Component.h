@@ -24,8 +24,9 @@ public:
     bool isLive() const { return live; }
 
     /// Frees the component at the end of the frame, as `Node::destroy` does a node; the node stays. Not for a
-    /// RectTransform, which goes only with its node.
-    void destroy();
+    /// RectTransform, which goes only with its node. Not called `destroy`, a name that a component may give a teardown
+    /// of its own.
+    void remove();
 
     /// Runs `routine` up to its first wait, then from frame to frame. Deactivating the node stops it for good.
     RoutineHandle startRoutine(Routine routine);

@@ -48,7 +48,7 @@ template<std::derived_from<IPopup> Popup>
 void hide(Node& parent)
 {
     IPopup& popup = create<Popup>(parent);
-    popup.animateOut({popup, [&popup] { popup.destroy(); }});
+    popup.animateOut({popup, [&popup] { popup.remove(); }});
 }
 
 } // namespace Create

@@ -38,9 +38,12 @@ void PanoramaController::materializeSelf()
 {
     loadStopAudio();
     requestPlayers();
-    // Chosen afresh, not kept from the last change of language: a stop that was not loaded at that change would show
-    // the text of the language before it.
-    sceneInfo->setDescription(model->description());
+    // A stop that was not loaded at the last change of language would otherwise show the text of the language before
+    // it. Its text is chosen as that change would have chosen it, and kept, so that a stop shows one text in one
+    // language all through a visit.
+    if (const LanguageName language = core().globalState.languageType; model->descriptionLanguage != language)
+        model->changeDescriptionTo(language);
+    sceneInfo->setDescription(model->description);
     core().globalState.languageType.addObserver(
         *this, [this](LanguageName language) { handleLanguageChange(language); });
 }

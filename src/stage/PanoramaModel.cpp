@@ -7,21 +7,18 @@ namespace Kesto::MVC {
 
 PanoramaModel::PanoramaModel(QKContent::Stop& stop)
     : stop(stop)
+    , description(stop.textContent.getDescription(core().globalState.languageType))
+    , descriptionLanguage(core().globalState.languageType)
 {
 }
 
-const std::string& PanoramaModel::description() const
-{
-    return stop.textContent.getDescription(core().globalState.languageType);
-}
-
-const std::string& PanoramaModel::descriptionAfterChangeTo(LanguageName language) const
+void PanoramaModel::changeDescriptionTo(LanguageName language)
 {
     const QKContent::TextContent& text = stop.textContent;
     const std::string& mandarin = text.descriptionIn(LanguageName::mandarin);
-    if ((language == LanguageName::chinese || language == LanguageName::mandarin) && !mandarin.empty())
-        return mandarin;
-    return text.getDescription(language);
+    const bool isChinese = language == LanguageName::chinese || language == LanguageName::mandarin;
+    description = isChinese && !mandarin.empty() ? mandarin : text.getDescription(language);
+    descriptionLanguage = language;
 }
 
 std::shared_ptr<AssetIdentifier> PanoramaModel::panoramaAsset() const

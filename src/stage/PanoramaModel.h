@@ -9,10 +9,9 @@ struct PanoramaModel : Model {
     explicit PanoramaModel(QKContent::Stop&);
 
     const std::string& title() const { return stop.textContent.title; }
-    /// In the current language, else in English; for Chinese or Mandarin, the Chinese text comes first.
-    const std::string& description() const;
-    /// After the visitor has chosen `language`; for Chinese or Mandarin, the Mandarin text comes first.
-    const std::string& descriptionAfterChangeTo(LanguageName) const;
+    /// Takes the description that the visitor is to read after choosing `language`: for Chinese or Mandarin, the
+    /// Mandarin text comes first.
+    void changeDescriptionTo(LanguageName);
 
     bool isVideo() const { return stop.mainMedia->type == QKContent::MediaType::video; }
     /// What the sphere shows while no video plays; a video stop may have none.
@@ -21,6 +20,11 @@ struct PanoramaModel : Model {
     const QKContent::MediaItem* getStopAudio(LanguageName) const;
 
     QKContent::Stop& stop;
+    /// At first in the language in force as the location is entered, else in English, the Chinese text coming first
+    /// for Chinese or Mandarin; then as `changeDescriptionTo` chose it.
+    std::string description;
+    /// The one `description` was chosen for.
+    LanguageName descriptionLanguage;
 };
 
 } // namespace Kesto::MVC

@@ -15,7 +15,8 @@ void PanoramaController::handleLanguageChange(LanguageName language)
 {
     if (std::exchange(model->stop.location.usageRecord->languageType, language) != language)
         UserRecords::instance().save();
-    sceneInfo->setDescription(model->descriptionAfterChangeTo(language));
+    model->changeDescriptionTo(language);
+    sceneInfo->setDescription(model->description);
     loadStopAudio();
     if (!isCurrent)
         return;

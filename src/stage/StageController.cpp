@@ -90,7 +90,7 @@ void StageController::handleEnterLocation(EnterLocation& note)
         const auto pano = std::make_shared<PanoramaModel>(*stop);
         auto presenter = std::make_unique<PanoramaController>();
         presenter->sceneInfo = std::make_shared<SceneInfo>(*stop, int(panoControllers.size()),
-            int(location.orderedStops.size()), pano->title(), pano->description(), stop->introMedia != nullptr);
+            int(location.orderedStops.size()), pano->title(), pano->description, stop->introMedia != nullptr);
         presenter->init(pano, &sceneObject());
         panoControllers.push_back(std::move(presenter));
     }

@@ -55,15 +55,15 @@ TEST(Scene, AComponentMayGoBeforeItsNode)
     const Handle<Recorder> handle = recorder;
 
     harness.frames();
-    recorder.destroy();
-    recorder.destroy();
+    recorder.remove();
+    recorder.remove();
     EXPECT_TRUE(handle);
     harness.frames();
 
     EXPECT_FALSE(handle);
     EXPECT_TRUE(node.components().empty());
     EXPECT_EQ(trace, "enable start update update disable destroy ") << "it works to the end of the frame";
-    EXPECT_THROW(node.rect().destroy(), std::logic_error);
+    EXPECT_THROW(node.rect().remove(), std::logic_error);
 }
 
 TEST(Scene, ATemplateComesAliveOnlyWhenItIsWhole)

@@ -294,7 +294,7 @@ TEST_F(StageJourney, ForChineseTheStopsMandarinTextComesFirstAtAChangeOfLanguage
         for (auto& stop : reply["data"]["institutions"]["locations"][0]["stops"]) {
             auto& descriptions = stop["descriptions"];
             descriptions.push_back({{"language", "Chinese"}, {"description", "chinese"}});
-            if (stop["stopid"] == cherryWalk)
+            if (stop["stopid"] == cherryWalk || stop["stopid"] == fountain)
                 descriptions.push_back({{"language", "Mandarin"}, {"description", "mandarin"}});
         }
     });
@@ -302,6 +302,11 @@ TEST_F(StageJourney, ForChineseTheStopsMandarinTextComesFirstAtAChangeOfLanguage
     startAt(cherryWalk);
     core().globalState.languageType = LanguageName::chinese;
     EXPECT_EQ(description(), "mandarin");
+    goToStop(fountain);
+    EXPECT_EQ(description(), "mandarin") << "a stop that was not loaded at the change";
+    waitUntilHeld({greatCourt, fountain, readingRoom});
+    goToStop(cherryWalk);
+    EXPECT_EQ(description(), "mandarin") << "a stop loaded again in the same language";
     core().globalState.languageType = LanguageName::english;
     core().globalState.languageType = LanguageName::mandarin;
     EXPECT_EQ(description(), "mandarin");
