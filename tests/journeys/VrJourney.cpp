@@ -107,7 +107,7 @@ struct VrJourney : testing::Test, Journey {
     {
         start({lakeside, jetty});
         waitFor([&] { return playingVideo() && playingVideo()->state == Notify::VideoState::playing; });
-        const Handle<KestoVideoPlayer> intro = playingVideo();
+        Handle<KestoVideoPlayer> intro = playingVideo();
         post<Notify::Pause>(intro, 0.0f);
         return intro;
     }
