@@ -90,8 +90,8 @@ std::uint64_t largestOfKind(AssetType type)
 }
 
 /// A body is held to what its kind may have, and below that to what its reply announces, else to the length that its
-/// size check recorded; one held in memory is held to what a phone can spare as well. A server may announce any length,
-/// and only the kind's limit keeps a file that is stored always from filling the disk.
+/// size check recorded; one held in memory is held to what a phone can spare as well. A server may announce any length:
+/// the kind's limit is what bounds one file.
 void limitBody(HttpRequest& exchange, const AssetIdentifier& asset, bool isStreamed)
 {
     const std::uint64_t largest = largestOfKind(asset.type);
