@@ -29,6 +29,7 @@ public:
     FakeDevice();
 
     Reachability network = Reachability::localAreaNetwork;
+    /// Before the downloads under way, whose files take from it as they grow, as they would on a disk.
     std::int64_t freeMegabytes = 8192;
     float acceleration = 0;
     FakeLocationService locationService;
@@ -39,7 +40,7 @@ public:
     int settingsPagesOpened = 0;
 
     Reachability reachability() const override { return network; }
-    std::int64_t freeDiskMegabytes() const override { return freeMegabytes; }
+    std::int64_t freeDiskMegabytes() const override;
     float accelerationY() const override { return acceleration; }
     LocationService& location() override { return locationService; }
     int preference(const std::string& key) const override;
