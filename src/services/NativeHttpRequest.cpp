@@ -91,10 +91,8 @@ void NativeHttpRequest::processResponse()
 {
     NetworkService::HttpRequest& request = *httpRequest;
     const bool hasBody = request.command.verb != Verb::head;
-    // As for a download that its room kept from beginning: in the disk's own words, "No space left on device", it
-    // would read as a full disk while the room that the download leaves is still free.
     if (request.storeFailure == StoreFailure::noRoom)
-        request.error = ServiceError("No room on the disk for: {0}", request.command.loggedUrl());
+        request.refuseForRoom();
     else if (!response->error.empty() || response->status >= firstErrorStatus) {
         request.error = ServiceError("Error processing network request: {0}\n{1}",
             response->error.empty() ? format("HTTP status {0}", response->status) : response->error,

@@ -28,6 +28,12 @@ std::optional<std::string> NetworkService::HttpRequest::responseHeader(std::stri
     return response.header(header);
 }
 
+void NetworkService::HttpRequest::refuseForRoom()
+{
+    error = ServiceError("No room on the disk for: {0}", command.loggedUrl());
+    storeFailure = StoreFailure::noRoom;
+}
+
 std::string NetworkService::HttpRequest::toString() const
 {
     return format("<HttpRequest #{0} {1} \"{2}\">", serialNumber, command.verb, command.loggedUrl());
@@ -82,16 +88,15 @@ void NetworkService::startExchange(std::shared_ptr<HttpRequest> request)
     if (room) {
         room->measure();
         if (!room->fits(request->knownLength, request->command.loggedUrl()))
-            return endUnbegun(request, ServiceError("No room on the disk for: {0}", request->command.loggedUrl()));
+            return endUnbegun(request);
     }
     inFlightRequests.emplace_back(std::move(request), std::move(room)).start({*this, [this] { poll(); }});
     isAnyInFlight = true;
 }
 
-void NetworkService::endUnbegun(const std::shared_ptr<HttpRequest>& request, ServiceError error)
+void NetworkService::endUnbegun(const std::shared_ptr<HttpRequest>& request)
 {
-    request->error = std::move(error);
-    request->storeFailure = StoreFailure::noRoom;
+    request->refuseForRoom();
     request->hasExchangeEnded = true;
     returnToService(request);
 }

@@ -69,6 +69,10 @@ public:
         /// Set when the error is the disk's and not the network's.
         std::atomic<StoreFailure> storeFailure = StoreFailure::none;
         bool couldNotStore() const { return storeFailure != StoreFailure::none; }
+        /// The room that the download leaves kept the body from the disk, before it began or part-way: one error for
+        /// both. In the disk's own words, "No space left on device", it would read as a full disk while the room is
+        /// still free.
+        void refuseForRoom();
 
     private:
         friend class NetworkService;
@@ -89,7 +93,7 @@ private:
 
     std::shared_ptr<DiskRoom> roomKeptBy(const HttpRequest&) const;
     void startExchange(std::shared_ptr<HttpRequest>);
-    void endUnbegun(const std::shared_ptr<HttpRequest>&, ServiceError);
+    void endUnbegun(const std::shared_ptr<HttpRequest>&);
     void updateHook();
     void poll();
 
